@@ -1,0 +1,25 @@
+#include "app/components.h"
+
+#include "battle/components.h"
+#include "combat/components.h"
+#include "data/components.h"
+#include "engine/components.h"
+#include "foundation/components.h"
+#include "lobby/components.h"
+#include "sdk/components.h"
+#include "services/components.h"
+
+namespace vantoria {
+
+void RegisterAllComponents(Registry& registry) {
+    RegisterEngineComponents(registry);
+    RegisterFoundationComponents(registry);
+    RegisterSdkComponents(registry);
+    RegisterDataComponents(registry);
+    RegisterServicesComponents(registry);
+    RegisterCombatComponents(registry);
+    RegisterBattleComponents(registry);
+    RegisterLobbyComponents(registry);
+}
+
+}  // namespace vantoria

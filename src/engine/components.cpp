@@ -1,0 +1,7 @@
+#include "engine/components.h"
+
+namespace vantoria {
+
+void RegisterEngineComponents([[maybe_unused]] Registry& registry) {}
+
+}  // namespace vantoria

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantoria {
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+enum class Durability { Cached, Synced };
+
+// Replaces the file whole or not at all, and makes its folder if need be. Synced waits until the disk has it.
+// Throws an Error that names the cause.
+void WriteFile(const std::filesystem::path& file, std::string_view bytes, Durability durability = Durability::Cached);
+
+}  // namespace vantoria

@@ -1,0 +1,7 @@
+#include "lobby/components.h"
+
+namespace vantoria {
+
+void RegisterLobbyComponents([[maybe_unused]] Registry& registry) {}
+
+}  // namespace vantoria

@@ -1,0 +1,7 @@
+#include "sdk/components.h"
+
+namespace vantoria {
+
+void RegisterSdkComponents([[maybe_unused]] Registry& registry) {}
+
+}  // namespace vantoria
