@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/system.h"
+
+namespace vantoria {
+
+enum class Platform { Desktop, Phone };
+enum class ControllerKind { Stick, Pad, Tilt };
+
+// What the game is running on.
+struct DeviceProfile {
+    Platform platform = Platform::Desktop;  // On Phone the game behaves as on Android.
+    std::string language = "en";            // Two lower-case letters.
+    std::string country = "US";             // Two capitals, or empty when it is not known.
+    bool isOnline = true;
+    bool isDeveloper = false;
+    ControllerKind controller = ControllerKind::Stick;
+    std::filesystem::path dataFolder;
+};
+
+// The machine, and the application's life on it.
+class Device : public System<Device>, public DeviceProfile {
+public:
+    explicit Device(DeviceProfile profile) : DeviceProfile(std::move(profile)) {}
+
+    static std::string version();
+    bool isPhone() const { return platform == Platform::Phone; }
+
+    // Ends the application when this frame is over.
+    void Quit() { wantsToQuit_ = true; }
+    bool wantsToQuit() const { return wantsToQuit_; }
+
+    bool isInBackground() const { return isInBackground_; }
+    void SetInBackground(bool inBackground);
+    // True on leaving and false on coming back.
+    Event<bool> onBackground;
+
+    // These reach the system when there is a window, and are only remembered when there is none.
+    std::string clipboard() const;
+    void SetClipboard(std::string text);
+    void OpenLink(const std::string& address);
+    const std::string& lastLink() const { return lastLink_; }
+
+private:
+    std::string clipboard_;
+    std::string lastLink_;
+    bool wantsToQuit_ = false;
+    bool isInBackground_ = false;
+};
+
+}  // namespace vantoria

@@ -1,0 +1,80 @@
+#include "engine/engine.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/templates.h"
+#include "engine/core/random.h"
+#include "engine/device/input.h"
+#include "engine/device/screen.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+
+namespace vantoria {
+
+// In the order in which they start; they end in reverse, once every object is gone.
+struct Engine::Systems {
+    explicit Systems(const EngineOptions& options)
+        : device(options.device), screen(options.size), assets(options.assetFolders) {}
+
+    Device device;
+    Screen screen;
+    Input input;
+    std::optional<Window> window;
+    Assets assets;
+    Registry registry;
+    World world;
+    Templates templates;
+};
+
+Engine::Engine(const EngineOptions& options) {
+    Time::Reset();
+    Random::game().Seed(options.seed);
+    systems = std::make_unique<Systems>(options);
+    if (options.registerComponents) options.registerComponents(systems->registry);
+}
+
+Engine::~Engine() {
+    systems->world.DestroyAll();
+    systems->assets.ClearCache();
+}
+
+void Engine::OpenWindow(Window::Kind kind, const std::string& title) {
+    systems->window.emplace(kind, title);
+}
+
+void Engine::RunFrame(float realSeconds, Drawing drawing) {
+    Systems& s = *systems;
+    Time::BeginFrame(realSeconds);
+    s.world.SwitchSceneIfDue();
+
+    s.input.BeginFrame();
+
+    s.world.RunStarts();
+    RunSteps();
+    s.world.RunUpdates();
+    s.world.routines().ResumeAfterUpdate();
+
+    s.world.RunLateUpdates();
+
+    if (drawing == Drawing::On) Draw();
+
+    s.world.routines().ResumeAtEndOfFrame();
+    s.world.DestroyDoomed();
+}
+
+void Engine::RunSteps() {
+    Systems& s = *systems;
+    while (Time::BeginStep()) {
+        s.world.RunStepHooks();
+
+        s.world.routines().ResumeAfterStep();
+        Time::EndStep();
+    }
+}
+
+void Engine::Draw() {
+    Systems& s = *systems;
+    if (!s.window) OpenWindow(Window::Kind::Offscreen);
+    s.window->FitToScreen();
+}
+
+}  // namespace vantoria
