@@ -1,0 +1,35 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+namespace vantoria::gl {
+
+class Texture2D {
+public:
+    struct Options {
+        int channels = 4;  // 4 for RGBA, 1 for red alone.
+        bool repeat = false;
+        bool mipmaps = false;
+        bool blendMipmaps = false;  // Smoother when shrunk, and twice the texture reads.
+    };
+
+    Texture2D() = default;
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+    ~Texture2D();
+
+    bool isCreated() const { return id != 0; }
+
+    // Pixels are tightly packed bytes, the first row at v = 0; null leaves the contents undefined.
+    void Create(int width, int height, const void* pixels, Options options);
+    void Update(int x, int y, int width, int height, const void* pixels);
+    void Bind(int unit) const;
+
+private:
+    GLenum format() const { return options.channels == 1 ? GL_RED : GL_RGBA; }
+
+    GLuint id = 0;
+    Options options;
+};
+
+}  // namespace vantoria::gl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/math.h"
+
+namespace vantoria {
+
+// Shaders are free to give color and uv their own meaning. The defaults are plain white paint to the vehicle shader.
+struct Vertex {
+    Vec3 position;
+    Vec3 normal = kUp;
+    Vec4 color{1, 1, 1, 0.25F};
+    Vec2 uv{0, 1};
+};
+
+struct Sphere {
+    Vec3 center;
+    float radius = 0;
+
+    Sphere Transformed(const Mat4& matrix) const;
+};
+
+// Indexed triangles whose outside is where cross(b - a, c - a) points.
+struct Geometry {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+
+    void Append(const Geometry& part, const Mat4& placement);
+};
+
+// Geometry that no longer changes, shared by all that show it. It reaches the GPU when it is first drawn.
+class Mesh {
+public:
+    // Without indices, every three vertices are a triangle.
+    explicit Mesh(Geometry geometry);
+    ~Mesh();
+
+    // "models/mine.glb" is that file's first mesh and "models/tank.glb#yaw" the one of the node so named.
+    static std::shared_ptr<Mesh> Load(std::string_view path);
+
+    const Geometry& geometry() const { return geometry_; }
+    const Sphere& bounds() const { return bounds_; }
+    int triangleCount() const { return static_cast<int>(geometry_.indices.size() / 3); }
+
+    // Makes it the geometry of the next draw call.
+    void Bind() const;
+
+private:
+    struct Buffers;
+
+    Geometry geometry_;
+    Sphere bounds_;
+    mutable std::unique_ptr<Buffers> buffers;
+};
+
+void ReadValue(const Json& json, std::shared_ptr<Mesh>& mesh);
+
+}  // namespace vantoria

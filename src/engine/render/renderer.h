@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/system.h"
+
+namespace vantoria {
+
+class Camera;
+class Drawable;
+class Light;
+class Painter;
+class ShadowArea;
+
+// Knows what there is to draw, and draws it on request. It needs a GL context only for Draw and Capture.
+class Renderer : public System<Renderer> {
+public:
+    struct Counts {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+
+    // Draws a frame into the window's back buffer.
+    void Draw();
+    // Draws a frame off the screen, always multisampled, and hands it back.
+    Bitmap Capture();
+    // One camera's view alone in a picture of any size, transparent where its background is.
+    Bitmap Capture(const Camera& camera, glm::ivec2 size);
+
+    // Drawn over the 3D view at the window's full resolution. It finds its target bound, premultiplied blending on,
+    // and the depth test and culling off.
+    void SetOverlay(std::function<void()> draw) { overlay = std::move(draw); }
+
+    // Those of the last frame drawn.
+    const Counts& counts() const { return counts_; }
+    // Records one draw call.
+    void Count(int triangles);
+
+    // Components sign in while they are enabled.
+    void Add(Drawable& drawable);
+    void Remove(Drawable& drawable);
+    std::vector<Camera*> cameras;
+    std::vector<Light*> lights;
+    std::vector<ShadowArea*> shadowAreas;
+
+    RenderSettings settings;
+
+private:
+    Painter& painter();
+    void DrawFrame(unsigned output, bool multisampled);
+    void DrawCameras(unsigned target, glm::ivec2 size);
+    void DrawCamera(const Camera& camera, unsigned target, glm::ivec4 viewport);
+
+    std::vector<Drawable*> drawables;
+    std::vector<Camera*> camerasByDepth;
+    std::function<void()> overlay;
+    std::unique_ptr<Painter> painter_;
+    Counts counts_;
+};
+
+}  // namespace vantoria
