@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/core/system.h"
+
+namespace vantoria {
+
+// Keeps time for every sound that is playing, and gives the device's channels to the loudest of them.
+class Audio : public System<Audio> {
+public:
+    explicit Audio(AudioOutput output);
+
+    void SetOutput(AudioOutput output);
+    AudioDevice* device() const { return device_.get(); }
+
+    float masterVolume() const { return masterVolume_; }
+    void SetMasterVolume(float volume) { masterVolume_ = Clamp01(volume); }
+    // "bgmVol" or "sfxVol", in decibels: 0 is full and -80 is off. Throws at another name.
+    float mixerVolume(std::string_view name) const;
+    void SetMixerVolume(std::string_view name, float decibels);
+
+    // Holds all sound, whatever is played meanwhile: for an advertisement, or while the game is in the background.
+    bool isPaused() const { return isPaused_; }
+    void SetPaused(bool paused);
+    // Pauses or resumes every pausable source.
+    void PauseSources(bool paused);
+
+    // An effect from a place in the world, with no source of its own.
+    void PlayAt(const AudioClip& clip, Vec3 position, float volume = 1);
+
+    // For the engine's frame.
+    void Update(float realSeconds);
+
+private:
+    friend class AudioListener;
+    friend class AudioSource;
+
+    static constexpr int kNoChannel = -1;
+
+    // One playing of a clip. It copies its source's settings each frame, and keeps them when the source lets go.
+    struct Voice {
+        Ref<AudioSource> source;
+        AudioClip clip;
+        bool isOneShot = false;
+        float volumeScale = 1, pitchScale = 1;
+
+        float volume = 1, pitch = 1;
+        bool loops = false, pausable = true;
+        MixerGroup group = MixerGroup::Sfx;
+        bool spatial = true;
+        Vec3 position;
+        float minDistance = 60, maxDistance = 1500;
+
+        float time = 0;
+        bool isNew = true, isPaused = false, isOver = false;
+        AudioDevice::Setting setting;
+        int channel = kNoChannel;
+
+        void FollowSource();
+        void Advance(float seconds);
+    };
+
+    void Start(AudioSource& source, const AudioClip& clip, bool isOneShot, float volumeScale);
+    AudioDevice::Setting Hear(const Voice& voice) const;
+    void ShareChannels();
+    void FreeChannel(Voice& voice);
+
+    std::unique_ptr<AudioDevice> device_;
+    std::vector<Voice> voices;
+    std::vector<Voice*> audible;
+    std::vector<int> freeChannels;
+    std::vector<Ref<AudioListener>> listeners;
+    Random jitter;
+    float masterVolume_ = 1;
+    float groupDecibels[2] = {0, 0};
+    bool isPaused_ = false;
+};
+
+}  // namespace vantoria
