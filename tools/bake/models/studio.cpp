@@ -1,0 +1,187 @@
+#include "bake/models/studio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vantoria::bake::models {
+namespace {
+
+constexpr int kOversampling = 3;
+constexpr int kShadowSize = 1024;
+constexpr float kFrameFill = 0.96f;
+constexpr float kCameraDistanceInRadii = 4.5f;
+constexpr float kFar = std::numeric_limits<float>::max();
+
+constexpr Vec3 kKeyLight{1.08f, 0.94f, 0.76f};
+constexpr Vec3 kSkyFill{0.27f, 0.35f, 0.52f};
+constexpr Vec3 kGroundFill{0.19f, 0.23f, 0.33f};
+constexpr Vec3 kRim{0.39f, 0.67f, 0.9f};
+
+Vec3 Bearing(float yaw, float elevation) {
+    return Vec3(Placement(Vec3(0), {-elevation, yaw, 0})[2]);
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// A mesh as one camera sees it: for each pixel, the nearest triangle that faces the camera.
+class View {
+public:
+    struct Pixel {
+        float depth = kFar;
+        int firstVertex = -1;
+        Vec3 weights{0};
+    };
+
+    View(const Mesh& mesh, Vec3 toCamera, glm::ivec2 size) : size(size), pixels(size.x * size.y) {
+        Aim(mesh, toCamera);
+        for (size_t i = 0; i < mesh.vertices.size(); i += 3) Draw(mesh, int(i));
+    }
+
+    // The pixel's x and y, and the depth in model radii.
+    Vec3 Project(Vec3 point) const {
+        const Vec3 seen = (point - eye) * axes;
+        return {Vec2(seen) / seen.z * zoom + shift, seen.z / radius};
+    }
+
+    const Pixel& At(glm::ivec2 place) const {
+        place = glm::clamp(place, glm::ivec2(0), size - 1);
+        return pixels[place.y * size.x + place.x];
+    }
+
+    Vec3 eye{0};
+    float radius = 1;
+
+private:
+    void Aim(const Mesh& mesh, Vec3 toCamera) {
+        Vec3 low(kFar), high(-kFar);
+        for (const Vertex& vertex : mesh.vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        radius = distance(low, high) / 2;
+        eye = (low + high) / 2.f + toCamera * radius * kCameraDistanceInRadii;
+        const Vec3 right = glm::normalize(cross(Vec3(0, 1, 0), -toCamera));
+        axes = {right, cross(toCamera, right), -toCamera};
+        Frame(mesh);
+    }
+
+    void Frame(const Mesh& mesh) {
+        Vec2 low(kFar), high(-kFar);
+        for (const Vertex& vertex : mesh.vertices) {
+            low = glm::min(low, Vec2(Project(vertex.position)));
+            high = glm::max(high, Vec2(Project(vertex.position)));
+        }
+        const Vec2 fit = Vec2(size) / (high - low);
+        zoom = std::min(fit.x, fit.y) * kFrameFill;
+        shift = (Vec2(size) - (low + high) * zoom) / 2.f;
+    }
+
+    void Draw(const Mesh& mesh, int firstVertex) {
+        const Vertex* corners = &mesh.vertices[firstVertex];
+        const Vec3 a = Project(corners[0].position), b = Project(corners[1].position), c = Project(corners[2].position);
+        const float area = Cross(b - a, c - a);
+        if (area <= 0) return;
+
+        const auto low = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), 0);
+        const auto high = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), size - 1);
+        for (int y = low.y; y <= high.y; y++) {
+            for (int x = low.x; x <= high.x; x++) {
+                const Vec3 p(x + 0.5f, y + 0.5f, 0);
+                Vec3 weights(Cross(b - p, c - p), Cross(c - p, a - p), Cross(a - p, b - p));
+                if (weights.x < 0 || weights.y < 0 || weights.z < 0) continue;
+
+                weights /= Vec3(a.z, b.z, c.z) * area;
+                const float depth = 1 / (weights.x + weights.y + weights.z);
+                Pixel& pixel = pixels[y * size.x + x];
+                if (depth < pixel.depth) pixel = {depth, firstVertex, weights * depth};
+            }
+        }
+    }
+
+    glm::ivec2 size;
+    std::vector<Pixel> pixels;
+    glm::mat3 axes{1};  // Right, down, ahead.
+    float zoom = 1;
+    Vec2 shift{0};
+};
+
+class Lighting {
+public:
+    Lighting(const Mesh& mesh, Vec3 toLight) : toLight(toLight), shadows(mesh, toLight, glm::ivec2(kShadowSize)) {}
+
+    Vec3 Shade(const Vertex& point, Vec3 eye) const {
+        const Paint& paint = point.paint;
+        const Vec3 ray = glm::normalize(point.position - eye);
+        const Vec3 bounce = glm::reflect(ray, point.normal);
+        const Vec3 key = kKeyLight * Sunlit(point);
+        const float edge = std::pow(1 - std::clamp(-dot(point.normal, ray), 0.f, 1.f), 2.f);
+        const float shine = paint.gloss * paint.gloss;
+
+        const Vec3 fill = glm::mix(kGroundFill, kSkyFill, point.normal.y * 0.5f + 0.5f);
+        Vec3 colour = paint.colour * (key * std::max(dot(point.normal, toLight), 0.f) + fill);
+        colour += kRim * edge * edge * (0.1f + glm::sqrt(paint.colour)) * (0.2f + paint.gloss);
+        colour += key * shine * 1.8f / std::pow(1 + (1 - dot(bounce, toLight)) * (6 + shine * 70), 2.f);
+        colour += kRim * glm::smoothstep(0.1f, 0.16f, bounce.y) * shine * shine * (0.15f + 0.5f * edge);
+        return Develop(glm::mix(colour, paint.colour * 1.5f, paint.glow));
+    }
+
+private:
+    float Sunlit(const Vertex& point) const {
+        const Vec3 seen = shadows.Project(point.position + point.normal * shadows.radius * 0.008f);
+        float lit = 0;
+        for (glm::ivec2 offset : {glm::ivec2(0, 1), {1, 0}, {0, -1}, {-1, 0}}) {
+            if (shadows.At(glm::ivec2(seen) + offset).depth > seen.z - 0.003f) lit += 0.25f;
+        }
+        return lit;
+    }
+
+    // Rolls the highlights off and applies gamma.
+    static Vec3 Develop(Vec3 colour) {
+        const Vec3 hot = glm::max(colour - 0.6f, 0.f);
+        return glm::min(glm::sqrt(glm::min(colour, 0.6f) + hot / (1.f + hot * 1.7f)), 1.f);
+    }
+
+    Vec3 toLight;
+    View shadows;
+};
+
+Vertex PointOf(const Mesh& mesh, const View::Pixel& pixel) {
+    const Vertex* corners = &mesh.vertices[pixel.firstVertex];
+    return {glm::mat3(corners[0].position, corners[1].position, corners[2].position) * pixel.weights,
+            glm::normalize(glm::mat3(corners[0].normal, corners[1].normal, corners[2].normal) * pixel.weights),
+            corners[0].paint};
+}
+
+Vec4 Resolve(const Mesh& mesh, const View& view, const Lighting& lighting, glm::ivec2 place) {
+    constexpr int kSamples = kOversampling * kOversampling;
+    Vec3 sum(0);
+    float covered = 0;
+    for (int i = 0; i < kSamples; i++) {
+        const View::Pixel& pixel = view.At(place * kOversampling + glm::ivec2(i % kOversampling, i / kOversampling));
+        if (pixel.firstVertex < 0) continue;
+        sum += lighting.Shade(PointOf(mesh, pixel), view.eye);
+        covered++;
+    }
+    return covered > 0 ? Vec4(sum / covered, covered / kSamples) : Vec4(0);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Photograph(const Mesh& mesh, const Shot& shot) {
+    const View view(mesh, Bearing(shot.yaw, shot.elevation), glm::ivec2(shot.width, shot.height) * kOversampling);
+    const Lighting lighting(mesh, Bearing(shot.yaw - 28, 50));
+
+    std::vector<std::uint8_t> picture;
+    for (int y = 0; y < shot.height; y++) {
+        for (int x = 0; x < shot.width; x++) {
+            const Vec4 colour = Resolve(mesh, view, lighting, {x, y});
+            for (int channel = 0; channel < 4; channel++) picture.push_back(std::uint8_t(colour[channel] * 255 + 0.5f));
+        }
+    }
+    return picture;
+}
+
+}  // namespace vantoria::bake::models
