@@ -38,7 +38,7 @@ std::string FixedText(double value, int decimals) {
 std::string GroupedText(double value, int decimals) {
     std::string text = FixedText(value, decimals);
     const size_t firstDigit = text.starts_with('-') ? 1 : 0;
-    for (size_t at = std::min(text.find('.'), text.size()); at > firstDigit + 3;) text.insert(at -= 3, ",");
+    for (size_t at = std::min(text.find('.'), text.size()); at > firstDigit + 3;) text.insert(at -= 3, 1, ',');
     return text;
 }
 
