@@ -3,23 +3,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/files.h"
 #include "engine/engine.h"
 #include "engine/scene/component.h"
 
 namespace vantoria {
-
-// A new, empty folder that is removed again.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The engine with all of the game's components and assets, no display, no scene and a data folder of its own.
 // The test fails if anything logs an error that it did not take with TakeErrors.

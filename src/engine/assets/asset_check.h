@@ -32,12 +32,16 @@ public:
     static std::vector<std::string> Run();
 
 private:
+    void LoadScenes();
+    void LoadTemplates();
     void Report(std::string problem);
+    void ReportAll(const std::vector<std::string>& found);
     void CheckTree(const Object& object, const std::string& file);
 
     std::string where;
     std::vector<std::string> problems;
     std::vector<const Object*> trees_;
+    std::vector<std::string> files;  // Of each tree.
     std::vector<std::pair<std::string, const Object*>> scenes;
 };
 

@@ -47,6 +47,7 @@ private:
 
     Json ReadJson(std::string_view path, int depth) const;
     void ResolveIncludes(Json& json, int depth) const;
+    Json JoinLists(const Json& paths, int depth) const;
 
     std::vector<std::filesystem::path> folders;
     std::map<Key, std::shared_ptr<void>> cache;

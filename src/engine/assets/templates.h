@@ -59,7 +59,7 @@ public:
 private:
     const std::function<Json(const std::string&)>* ImporterOf(std::string_view path) const;
     std::string FileOf(std::string_view path) const;
-    Json Expand(const Json& node, const std::string& file);
+    Json Expand(Json node, const std::string& file);
 
     std::map<std::string, Ref<Object>, std::less<>> loaded;
     std::map<std::string, Json> sources;

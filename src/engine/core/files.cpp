@@ -69,4 +69,15 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes, Durabi
     if (synced) Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
+TemporaryFolder::TemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "vantoria-XXXXXX";
+    if (!mkdtemp(name.data())) throw Error("cannot make {}: {}", name, std::strerror(errno));
+    path_ = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code leftBehind;
+    std::filesystem::remove_all(path_, leftBehind);
+}
+
 }  // namespace vantoria

@@ -16,4 +16,17 @@ enum class Durability { Cached, Synced };
 // Throws an Error that names the cause.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes, Durability durability = Durability::Cached);
 
+// A new, empty folder that is removed again.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace vantoria

@@ -34,12 +34,14 @@ void Time::BeginFrame(float realSeconds) {
     state.unscaledTime += state.unscaledDeltaTime;
     state.time += state.deltaTime;
     state.timeOwedToSteps += state.deltaTime;
+    state.haveStepsRun = false;
     ++state.frameCount;
 }
 
 bool Time::BeginStep() {
     if (state.timeOwedToSteps < state.stepLength) {
         state.stepBlend = static_cast<float>(state.timeOwedToSteps / state.stepLength);
+        state.haveStepsRun = true;
         return false;
     }
     state.timeOwedToSteps -= state.stepLength;

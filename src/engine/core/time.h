@@ -21,6 +21,7 @@ public:
     static void SetStepLength(float seconds);
 
     static bool isInStep() { return state.isInStep; }
+    static bool haveStepsRun() { return state.haveStepsRun; }  // This frame's.
     static int64_t stepCount() { return state.stepCount; }
     // Where this frame lies between the last two steps, from 0 to 1.
     static float stepBlend() { return state.stepBlend; }
@@ -36,7 +37,7 @@ private:
         double time = 0, unscaledTime = 0, timeOwedToSteps = 0;
         float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, stepLength = 0.02F, stepBlend = 0;
         int64_t frameCount = 0, stepCount = 0;
-        bool isInStep = false;
+        bool isInStep = false, haveStepsRun = false;
     };
     static State state;
 };

@@ -20,14 +20,18 @@ struct DeviceProfile {
     bool isDeveloper = false;
     ControllerKind controller = ControllerKind::Stick;
     std::filesystem::path dataFolder;
+    std::string applicationVersion;
 };
+
+// This machine's language and country, and the user's own data folder for that application.
+DeviceProfile DetectDevice(const std::string& applicationName);
 
 // The machine, and the application's life on it.
 class Device : public System<Device>, public DeviceProfile {
 public:
     explicit Device(DeviceProfile profile) : DeviceProfile(std::move(profile)) {}
 
-    static std::string version();
+    static std::string version() { return Get().applicationVersion; }
     bool isPhone() const { return platform == Platform::Phone; }
 
     // Ends the application when this frame is over.

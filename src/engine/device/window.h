@@ -29,6 +29,7 @@ public:
     void Present();
 
 private:
+    void CreateSurface(const std::string& title);
     void Close();
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);

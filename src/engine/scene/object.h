@@ -69,6 +69,7 @@ public:
     // Goes up whenever, here or below, an object is added, removed, reordered or switched, or a component is.
     uint32_t treeVersion() const { return treeVersion_; }
 
+    // Needs engine/scene/type.h. On an active object the component's first hooks run at once.
     template <class T>
     T& Add();
     Component& Add(std::unique_ptr<Component> component, const TypeInfo& type, std::string label = {});

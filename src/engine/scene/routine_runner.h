@@ -17,6 +17,7 @@ public:
 
     // The handle is set before the routine's first step, which may already use it.
     void Start(Component& owner, Routine routine, RoutineHandle& handle);
+    static void Stop(Task& task);
     static void StopAllOf(Component& owner);
 
     void ResumeAfterUpdate();

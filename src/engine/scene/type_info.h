@@ -23,6 +23,9 @@ public:
     // An asset may hold no unknown member. A save may: it could come from a later version of the game.
     bool isSave = false;
 
+    // The object that passes the test below the one being read, else below its parent, and so on up. Throws when two
+    // are equally near.
+    Object* FindNearest(const std::function<bool(const Object&)>& isWanted) const;
     // The object that a reference names (see docs/assets.md). Throws when there is none.
     Object& ResolveObject(std::string_view reference) const;
     // Its first component that passes the test, or the one with the label that follows a ":".
@@ -84,6 +87,7 @@ public:
 
 private:
     bool ReadMember(void* instance, const Json::Member& member, Reader& reader) const;
+    const FieldInfo* FindField(std::string_view name) const;
 };
 
 std::string ClassName(const std::type_info& type);

@@ -74,14 +74,17 @@ private:
     void RunPhase(Component::Phase phase, void (Component::*hook)());
     void Activate(Object& object);
     void Deactivate(Object& object);
-    void SpreadActivity(Object& object, bool isActive, std::vector<Ref<Component>>& affected);
+    void SpreadActivity(Object& object, bool isActive);
+    void WakeSwitchingFrom(size_t first);
     void Create(Component& component);
     void Wake(Component& component);
     void PutToSleep(Component& component);
     void List(Component& component);
-    void Unlist(Component& component, Component::Phase phase);
-    void DestroyNow(std::vector<Ref<Object>> doomed);
-    void RunDestroyHooks(Object& object);
+    void Unlist(Component& component);
+    void CloseGaps(Component::Phase phase);
+    void DestroyNow(Component& component);
+    void DestroyNow(const std::vector<Ref<Object>>& doomed);
+    static void RunDestroyHook(Component& component);
     void Retire(Component& component);
 
     std::vector<std::unique_ptr<Object>> objects;
