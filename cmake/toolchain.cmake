@@ -8,7 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Generated stages depend on exact single-precision results, so floating-point operations are never fused.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror)
 # Designated initialisers leave fields at their defaults on purpose, and g++ 12 sees overlaps in std::string that are not there.
-add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL FMT_SHARED)
 
 option(VANTORIA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
@@ -35,7 +35,7 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_precompile_headers(precompiled PRIVATE
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <span>
-    <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <string> <unordered_map> <utility> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # Gives a target every source under the folders named, the project's include root and the precompiled header.
 function(vantoria_sources target)
