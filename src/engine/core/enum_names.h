@@ -6,11 +6,13 @@
 
 namespace vantoria {
 
-// The names of an enumeration's values from 0 to 127, so that data can say "Missile" instead of 6.
+// Names are known for the values from 0 up to this. An enumeration that goes higher specialises it.
+template <class Enum>
+inline constexpr int kEnumValueLimit = 128;
+
+// The names of an enumeration's values, so that data can say "Missile" instead of 6.
 class EnumNames {
 public:
-    static constexpr int kCount = 128;
-
     // From the signature of a function whose template arguments are those values.
     explicit EnumNames(std::string_view signature);
 
@@ -33,7 +35,7 @@ template <class Enum>
 const EnumNames& NamesOf() {
     static const EnumNames names([]<int... Values>(std::integer_sequence<int, Values...>) {
         return SignatureWith<static_cast<Enum>(Values)...>();
-    }(std::make_integer_sequence<int, EnumNames::kCount>{}));
+    }(std::make_integer_sequence<int, kEnumValueLimit<Enum>>{}));
     return names;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/error.h"
 #include "engine/core/json_values.h"
+#include "engine/core/maybe_absent.h"
 #include "engine/scene/binding.h"
 #include "engine/scene/component.h"
 #include "engine/scene/type_info.h"
@@ -75,7 +76,10 @@ void ReadList(const Json& json, T& list, Reader& reader) {
 
 template <class T>
 void ReadField(const Json& json, T& value, Reader& reader) {
-    if constexpr (PlainField<T>) {
+    if constexpr (kIs<T, MaybeAbsent>) {
+        ReadField(json, value.content(), reader);
+        value.SetAbsent(json.IsNull());
+    } else if constexpr (PlainField<T>) {
         ReadValue(json, value);
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(json.IsString() ? NamesOf<T>().ValueOf(json.AsString()) : json.AsInt());
@@ -109,7 +113,10 @@ void ReadField(const Json& json, T& value, Reader& reader) {
 
 template <class T>
 void CopyField(T& value, const T& original, const Copier& copier) {
-    if constexpr (PlainField<T> || std::is_enum_v<T> || std::is_same_v<T, std::vector<bool>>) {
+    if constexpr (kIs<T, MaybeAbsent>) {
+        CopyField(value.content(), original.content(), copier);
+        value.SetAbsent(original.isAbsent());
+    } else if constexpr (PlainField<T> || std::is_enum_v<T> || std::is_same_v<T, std::vector<bool>>) {
         value = original;
     } else if constexpr (kIs<T, Ref>) {
         value = static_cast<decltype(original.get())>(copier.Redirect(original.get()));
@@ -134,7 +141,9 @@ void CopyField(T& value, const T& original, const Copier& copier) {
 
 template <class T>
 Json WriteField(const T& value) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (kIs<T, MaybeAbsent>) {
+        return value.isAbsent() ? Json() : WriteField(value.content());
+    } else if constexpr (std::is_enum_v<T>) {
         return static_cast<int>(value);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Json>) {
         return value;

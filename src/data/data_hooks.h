@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/kinds.h"
+#include "engine/core/request.h"
+
+namespace vantoria {
+
+// The two things that this layer needs of later ones.
+struct DataHooks {
+    // The running stage answers with its index, from its creation on. Without one it is 0.
+    static inline Request<int> runningStageIdx;
+    // The store listens, and opens on that tab.
+    static inline Event<ShopType> openStore;
+};
+
+}  // namespace vantoria
