@@ -39,7 +39,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Pose DrawnPose() const;
     // How far right and up the viewport reaches at distance 1.
     Vec2 HalfExtent() const;
 };

@@ -36,7 +36,7 @@ private:
     friend class Renderer;
 
     std::shared_ptr<Material> material_;
-    bool ownsMaterial = false;
+    std::shared_ptr<Material> ownMaterial;
     Ref<DistanceScale> distanceScale;
     size_t listIndex = 0;
 };

@@ -8,9 +8,6 @@
 namespace vantoria {
 namespace {
 
-constexpr std::array<std::string_view, kShapeCount> kShapeNames = {"glow",   "puff",  "star",  "ring",
-                                                                   "blades", "shard", "cross", "swirl"};
-
 // Where along a streak, from tail to head, it is brightest.
 constexpr float kStreakPeak = 0.8F;
 constexpr float kStreakPeakGain = 1.3F;
@@ -26,12 +23,6 @@ uint64_t SortKey(float distance, size_t index) {
 
 Ink Lerp(const Ink& from, const Ink& to, float t) {
     return {glm::mix(from.core, to.core, t), glm::mix(from.edge, to.edge, t)};
-}
-
-void ReadValue(const Json& json, Shape& shape) {
-    const auto found = std::ranges::find(kShapeNames, json.AsString());
-    if (found == kShapeNames.end()) throw Error("there is no shape \"{}\"", json.AsString());
-    shape = static_cast<Shape>(found - kShapeNames.begin());
 }
 
 void ReadValue(const Json& json, Ink& ink) {

@@ -22,8 +22,6 @@ struct Ink {
 
 Ink Lerp(const Ink& from, const Ink& to, float t);
 
-// A shape's name in lower case.
-void ReadValue(const Json& json, Shape& shape);
 // Two colours, core and edge, or one for both. Their alpha is read as described above.
 void ReadValue(const Json& json, Ink& ink);
 

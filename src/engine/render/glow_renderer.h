@@ -44,8 +44,8 @@ public:
 
 private:
     void OnEnable() override;
-    void DrawStreak(DrawList& list, const Glow& glow, const Mat4& matrix, float size) const;
-    void DrawChain(DrawList& list, const Glow& glow, const Mat4& matrix, float size) const;
+    void DrawStreak(DrawList& list, const Glow& glow, const Mat4& matrix, float halfWidth) const;
+    void DrawChain(DrawList& list, const Glow& glow, const Mat4& matrix, float swell) const;
 
     Vec3 startPosition;
     float phase = 0;

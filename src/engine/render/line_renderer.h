@@ -52,7 +52,7 @@ private:
     };
 
     void OnEnable() override;
-    void LateUpdate() override;
+    void OnLateUpdate() override;
 
     std::vector<Point> points;  // Oldest first.
 };

@@ -14,7 +14,7 @@ namespace gl {
 class Program;
 }
 
-// A shader with the named values it is drawn with. Each value goes to the uniform of the same name, if there is one.
+// A shader with the named values it is drawn with. Each goes to the float, vec4 or sampler2D uniform of its name.
 class Material {
 public:
     // In the order they are drawn. What covers much of the screen comes late, so that hidden pixels skip its shader.

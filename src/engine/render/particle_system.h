@@ -47,12 +47,13 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
+    void OnLateUpdate() override;
 
-    void ForEachSystem(void (ParticleSystem::*action)());
+    static void ForEachSystem(Object& root, void (ParticleSystem::*action)());
     void PlayOwn();
     void StopOwn() { playing = false; }
     void ClearOwn();
+    void CheckAsset(AssetCheck& check) const;
 
     bool IsEmitting() const;
     void Emit(const Emitter& emitter, Layer& layer, const Stride& stride);

@@ -4,11 +4,15 @@
 
 namespace vantoria {
 
+template <class T>
+class Type;
+
 // The air and the light that all shaders share. Colours are as they look on the screen, and may go above 1.
 // The defaults are a fair day.
 struct RenderSettings {
     // Those of the running game. An Environment component sets them from a scene.
     static RenderSettings& Get();
+    static void Describe(Type<RenderSettings>& type);
 
     Color fogColor{0.64F, 0.85F, 0.96F};  // Also the sky at the horizon.
     float fogDensity = 0.00018F;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/system.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/render_settings.h"
-#include "engine/scene/system.h"
 
 namespace vantoria {
 
@@ -15,6 +15,8 @@ class Drawable;
 class Light;
 class Painter;
 class ShadowArea;
+struct Sphere;
+struct View;
 
 // Knows what there is to draw, and draws it on request. It needs a GL context only for Draw and Capture.
 class Renderer : public System<Renderer> {
@@ -50,10 +52,14 @@ public:
     std::vector<Light*> lights;
     std::vector<ShadowArea*> shadowAreas;
 
+    // Effects roll their own dice, so that they never use up the game's random numbers.
+    uint32_t NextEffectSeed() { return ++effectSeed * 2654435761U; }
+
     RenderSettings settings;
 
 private:
     Painter& painter();
+    Sphere ShadowSphereFor(const Camera& camera, const View& view) const;
     void DrawFrame(unsigned output, bool multisampled);
     void DrawCameras(unsigned target, glm::ivec2 size);
     void DrawCamera(const Camera& camera, unsigned target, glm::ivec4 viewport);
@@ -63,6 +69,7 @@ private:
     std::function<void()> overlay;
     std::unique_ptr<Painter> painter_;
     Counts counts_;
+    uint32_t effectSeed = 0;
 };
 
 }  // namespace vantoria

@@ -9,6 +9,9 @@
 
 namespace vantoria::gl {
 
+// The texture unit that every program's shadowMap reads.
+inline constexpr int kShadowMapUnit = 7;
+
 // A linked pair of shader stages, both made from the one file "shaders/<name>.glsl": it is compiled once with VERTEX
 // defined and once without. Needs a context; throws with the compiler's complaint when the file is faulty.
 class Program {

@@ -1,0 +1,105 @@
+#include "engine/render/line_renderer.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/type.h"
+
+namespace vantoria {
+namespace {
+
+// A long line is cut into pieces, so that each sorts and is sized by its own distance.
+constexpr float kLongestPiece = 60;
+constexpr int kMostPieces = 12;
+
+constexpr float kTrailPointsPerLife = 24;
+// An object that moves farther than this between two points was put there, and its trail starts again.
+constexpr float kLongestTrailStep = 200;
+// Trails fade out this near the camera, which the player's own would otherwise sweep across.
+constexpr float kTrailFadeDepth = 12;
+
+}  // namespace
+
+void LineRenderer::Describe(Type<LineRenderer>& type) {
+    type.Inherit<EffectRenderer>();
+    type.Field("positions", &LineRenderer::positions);
+    type.Field("useWorldSpace", &LineRenderer::useWorldSpace);
+    type.Field("ink", &LineRenderer::ink);
+    type.Field("width", &LineRenderer::width);
+    type.Field("minPixels", &LineRenderer::minPixels);
+    type.Field("startOpacity", &LineRenderer::startOpacity);
+}
+
+void LineRenderer::SetPosition(int index, Vec3 position) {
+    if (index >= std::ssize(positions)) SetPositionCount(index + 1);
+    positions.at(index) = position;
+}
+
+void LineRenderer::Draw(DrawList& list) {
+    const Vec4 shade = Vec4(tint.rgb(), 1) * (Clamp01(tint.a) * gain());
+    if (shade.a <= 0) return;
+    const Ink tinted{ink.core * shade, ink.edge * shade};
+    const Mat4 matrix = useWorldSpace ? Mat4(1) : object().drawnMatrix();
+    EffectBatch& batch = list.effects();
+    for (size_t i = 1; i < positions.size(); i++) {
+        const Vec3 from = matrix * Vec4(positions[i - 1], 1);
+        const Vec3 along = Vec3(matrix * Vec4(positions[i], 1)) - from;
+        const int pieces = std::clamp(static_cast<int>(length(along) / kLongestPiece), 1, kMostPieces);
+        auto section = [&](int piece) {
+            const float share = static_cast<float>(piece) / static_cast<float>(pieces);
+            const float progress = (static_cast<float>(i - 1) + share) / static_cast<float>(positions.size() - 1);
+            const Vec3 point = from + along * share;
+            return EffectBatch::Section{point, batch.Across(point, along, width / 2, minPixels / 2),
+                                        tinted * Lerp(startOpacity, 1, progress)};
+        };
+        for (int piece = 0; piece < pieces; piece++) batch.AddStrip(Shape::Glow, section(piece), section(piece + 1));
+    }
+}
+
+void TrailRenderer::Describe(Type<TrailRenderer>& type) {
+    type.Inherit<EffectRenderer>();
+    type.Field("time", &TrailRenderer::time);
+    type.Field("ink", &TrailRenderer::ink);
+    type.Field("opacity", &TrailRenderer::opacity);
+    type.Field("startWidth", &TrailRenderer::startWidth);
+    type.Field("endWidth", &TrailRenderer::endWidth);
+    type.Field("minPixels", &TrailRenderer::minPixels);
+}
+
+void TrailRenderer::OnEnable() {
+    EffectRenderer::OnEnable();
+    Clear();
+}
+
+// The newest point rides on the object, and is left behind each time the one before it is old enough.
+void TrailRenderer::OnLateUpdate() {
+    const Vec3 position = object().drawnPose().position;
+    if (!points.empty() && distance(points.back().position, position) > kLongestTrailStep) Clear();
+    for (Point& point : points) point.age += Time::deltaTime();
+    while (points.size() > 1 && points[1].age >= time) points.erase(points.begin());
+
+    const bool headMovesOn = points.size() > 1 && points.end()[-2].age - Time::deltaTime() < time / kTrailPointsPerLife;
+    if (headMovesOn) points.pop_back();
+    points.push_back({position, 0});
+}
+
+void TrailRenderer::Draw(DrawList& list) {
+    if (points.size() < 2) return;
+    const View& view = list.view();
+    EffectBatch& batch = list.effects();
+    EffectBatch::Section previous;
+    for (size_t i = 0; i < points.size(); i++) {
+        const Point& point = points[i];
+        const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
+        const float progress = Clamp01(point.age / time);
+        const float fade = i == 0 ? 0 : (1 - progress) * Clamp01(view.DepthOf(point.position) / kTrailFadeDepth);
+        const float halfWidth = Lerp(startWidth, endWidth, progress) / 2;
+        const EffectBatch::Section section{point.position,
+                                           batch.Across(point.position, along, halfWidth, minPixels / 2),
+                                           ink * std::min(opacity * fade * gain(), 1.0F)};
+        if (i > 0 && view.Sees({point.position, length(along) + halfWidth})) {
+            batch.AddStrip(Shape::Glow, previous, section);
+        }
+        previous = section;
+    }
+}
+
+}  // namespace vantoria

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_values.h"
+#include "engine/render/gl/buffer.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/target.h"
+#include "engine/render/texture.h"
+
+namespace vantoria {
+
+// Turns a draw list into GL calls. It holds all that the renderer needs a context for.
+class Painter {
+public:
+    Painter();
+
+    // Multisampling nearly doubles a software rasteriser's frame, and costs a GPU next to nothing.
+    bool isSoftware() const { return isSoftware_; }
+
+    // Paints the list into that part of the framebuffer, whose depth is clear.
+    void Paint(const FrameValues& frame, GLuint framebuffer, glm::ivec4 viewport);
+
+    DrawList list;
+    gl::Target scene;     // The 3D view, when it is scaled or multisampled.
+    gl::Target resolved;  // Its samples merged: that cannot be done while stretching.
+    gl::Target capture;
+
+private:
+    using Entries = std::span<const DrawList::Entry* const>;
+
+    struct Instance {
+        Vec4 rows[3];
+        Vec4 tint;
+    };
+
+    void UploadInstances(Entries entries);
+    void PaintShadows(Entries entries);
+    void PaintMeshes(Entries entries);
+    void DrawInstances(const Mesh& mesh, size_t first, size_t count);
+    void PaintEffects(const Mat4& viewProjection);
+    void ReserveQuadIndices(size_t quads);
+
+    bool isSoftware_;
+    gl::Buffer frameBuffer{GL_UNIFORM_BUFFER};
+    gl::Buffer instanceBuffer{GL_ARRAY_BUFFER};
+    std::vector<Instance> instances;
+
+    gl::ShadowMap shadowMap;
+    gl::Program shadowCaster{"shadow_caster"};
+
+    gl::Program effectProgram{"effects"};
+    Texture effectShapes;
+    gl::VertexArray effectLayout;
+    gl::Buffer effectCorners{GL_ARRAY_BUFFER};
+    gl::Buffer quadIndices{GL_ELEMENT_ARRAY_BUFFER};
+    size_t indexedQuads = 0;
+};
+
+}  // namespace vantoria
