@@ -1,7 +1,11 @@
 #include "engine/components.h"
 
+#include "engine/render/components.h"
+
 namespace vantoria {
 
-void RegisterEngineComponents([[maybe_unused]] Registry& registry) {}
+void RegisterEngineComponents(Registry& registry) {
+    RegisterRenderComponents(registry);
+}
 
 }  // namespace vantoria

@@ -5,6 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/render/models.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 
@@ -20,6 +22,7 @@ struct Engine::Systems {
     Input input;
     std::optional<Window> window;
     Assets assets;
+    Renderer renderer;
     Registry registry;
     World world;
     Templates templates;
@@ -29,6 +32,7 @@ Engine::Engine(const EngineOptions& options) {
     Time::Reset();
     Random::game().Seed(options.seed);
     systems = std::make_unique<Systems>(options);
+    systems->templates.AddImporter(".glb", ImportModel);
     if (options.registerComponents) options.registerComponents(systems->registry);
 }
 
@@ -71,10 +75,19 @@ void Engine::RunSteps() {
     }
 }
 
+void Engine::PrepareToDraw() {
+    if (!systems->window) OpenWindow(Window::Kind::Offscreen);
+    systems->window->FitToScreen();
+}
+
 void Engine::Draw() {
-    Systems& s = *systems;
-    if (!s.window) OpenWindow(Window::Kind::Offscreen);
-    s.window->FitToScreen();
+    PrepareToDraw();
+    systems->renderer.Draw();
+}
+
+Bitmap Engine::Capture() {
+    PrepareToDraw();
+    return systems->renderer.Capture();
 }
 
 }  // namespace vantoria

@@ -12,6 +12,7 @@
 namespace vantoria {
 
 class Registry;
+struct Bitmap;
 
 struct EngineOptions {
     DeviceProfile device;
@@ -36,9 +37,12 @@ public:
     void RunFrame(float realSeconds, Drawing drawing = Drawing::Off);
     // Draws the world as it stands, without moving it on. Opens an offscreen window when there is none.
     void Draw();
+    // The same, multisampled and into a picture.
+    Bitmap Capture();
 
 private:
     void RunSteps();
+    void PrepareToDraw();
 
     struct Systems;
     std::unique_ptr<Systems> systems;

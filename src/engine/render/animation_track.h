@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/json.h"
 #include "engine/scene/component.h"
 
 namespace vantoria {

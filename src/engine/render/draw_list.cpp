@@ -19,7 +19,8 @@ bool DrawsBefore(const DrawList::Entry* a, const DrawList::Entry* b) {
 
 }  // namespace
 
-void DrawList::Begin(const View& view, const Sphere& newShadowSphere) {
+void DrawList::Begin(const View& view, const Sphere& newShadowSphere, Vec3 daylight) {
+    daylight_ = daylight;
     view_ = view;
     shadowSphere = newShadowSphere;
     entries.clear();

@@ -22,9 +22,11 @@ public:
     };
 
     // What lies within the shadow sphere casts and receives shadows; a radius of 0 means none.
-    void Begin(const View& view, const Sphere& shadowSphere);
+    void Begin(const View& view, const Sphere& shadowSphere, Vec3 daylight);
 
     const View& view() const { return view_; }
+    // How something white and shapeless, such as smoke, looks in this light.
+    Vec3 daylight() const { return daylight_; }
     EffectBatch& effects() { return effects_; }
 
     // Leaves out a mesh that is out of sight or smaller than a pixel. Mesh and material must outlive the frame.
@@ -38,6 +40,7 @@ public:
 private:
     View view_;
     Sphere shadowSphere;
+    Vec3 daylight_{1};
     EffectBatch effects_;
     std::vector<Entry> entries;
     std::vector<const Entry*> sorted;

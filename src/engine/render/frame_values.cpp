@@ -45,6 +45,12 @@ FrameValues::FrameValues(const View& view, const RenderSettings& settings, std::
     if (SqrLength(pull) > 0) toLight = glm::normalize(pull);
 }
 
+Vec3 FrameValues::Daylight() const {
+    constexpr float kShareOfKeyLight = 0.75F;
+    constexpr float kDarkest = 0.2F;
+    return glm::sqrt(glm::clamp(Vec3(skyFill + light * kShareOfKeyLight), kDarkest, 1.0F));
+}
+
 void FrameValues::AimShadows(const Sphere& sphere) {
     const float reach = sphere.radius;
     toShadow = glm::ortho(-reach, reach, -reach, reach, -2 * reach, 2 * reach) *

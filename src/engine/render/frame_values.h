@@ -16,6 +16,9 @@ struct FrameValues {
     // Fits the shadow map around a sphere, as seen from the light.
     void AimShadows(const Sphere& sphere);
 
+    // The screen colour of white smoke.
+    Vec3 Daylight() const;
+
     Mat4 viewProjection;
     Mat4 toShadow;
     Vec3 eye;

@@ -83,6 +83,7 @@ Vec3 Particle::PositionAt(const Emitter& emitter, float age) const {
 void DrawParticles(DrawList& list, const Emitter& emitter, std::span<const Particle> particles, const Mat4& matrix,
                    float clock, float gain) {
     const View& view = list.view();
+    const Vec3 daylight = emitter.lit ? list.daylight() : Vec3(1);
     const float localScale = emitter.local ? length(Vec3(matrix[0])) : 1;
     for (const Particle& particle : particles) {
         Shown shown{.age = clock - particle.birth, .scale = particle.scale * localScale};
@@ -100,7 +101,7 @@ void DrawParticles(DrawList& list, const Emitter& emitter, std::span<const Parti
         if (opacity < kFaintest) continue;
 
         const Ink ink = InkAt(emitter, progress);
-        const Vec4 tint = Vec4(particle.tint.rgb(), 1) * opacity;
+        const Vec4 tint = Vec4(particle.tint.rgb() * daylight, 1) * opacity;
         shown.ink = {ink.core * tint, ink.edge * tint};
         AddQuad(list.effects(), emitter, particle, shown, matrix);
     }
@@ -126,6 +127,7 @@ void Emitter::Describe(Type<Emitter>& type) {
     type.Field("shape", &Emitter::shape);
     type.Field("facing", &Emitter::facing);
     type.Field("inks", &Emitter::inks);
+    type.Field("lit", &Emitter::lit);
     type.Field("opacity", &Emitter::opacity);
     type.Field("fadeIn", &Emitter::fadeIn);
     type.Field("fadeOut", &Emitter::fadeOut);

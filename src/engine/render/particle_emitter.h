@@ -24,7 +24,7 @@ struct Emitter {
     float rate = 0;         // A second.
     float perDistance = 0;  // For each unit the object travels.
     float duration = 0;     // How long the two rates last; 0 is until the system is stopped.
-    int follows = -1;       // An earlier emitter, each of whose particles then gives these off at the rate.
+    int follows = 0;        // Above 0, each particle of the emitter that many places back gives these off at the rate.
     Vec2 life{1};
 
     bool local = false;  // The particles move with the object.
@@ -40,6 +40,7 @@ struct Emitter {
     Shape shape = Shape::Glow;
     Facing facing = Facing::Camera;
     std::vector<Ink> inks;  // Spread evenly over a particle's life.
+    bool lit = false;       // Takes the colour of the daylight, as smoke and spray do.
     float opacity = 1;
     float fadeIn = 0;  // Both in parts of the life.
     float fadeOut = 0.5F;

@@ -29,7 +29,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
 
 void ParticleSystem::CheckAsset(AssetCheck& check) const {
     for (int i = 0; i < std::ssize(emitters); i++) {
-        check.Require(emitters[i].follows < i, "emitter {} can only follow an earlier one", i);
+        check.Require(emitters[i].follows <= i, "emitter {} can only follow an earlier one", i);
         check.Require(emitters[i].life.x > 0, "emitter {} gives its particles no life", i);
     }
 }
@@ -94,7 +94,7 @@ bool ParticleSystem::IsEmitting() const {
     for (size_t i = 0; i < layers.size(); i++) {
         const Emitter& emitter = emitters[i];
         const bool hasRate = emitter.rate > 0 || emitter.perDistance > 0;
-        const bool isEndless = emitter.duration <= 0 && emitter.follows < 0;
+        const bool isEndless = emitter.duration <= 0 && emitter.follows <= 0;
         if (!layers[i].hasBurst || (hasRate && (isEndless || playTime < emitter.delay + emitter.duration))) return true;
     }
     return false;
@@ -142,13 +142,14 @@ void ParticleSystem::SpawnAlong(const Emitter& emitter, Layer& layer, const Stri
         const float shareAgo = (owed - 1) / added;
         const float birth = clock - shareAgo * stride.seconds;
         Mat4 matrix = stride.matrix;
-        if (emitter.follows < 0) {
+        if (emitter.follows <= 0) {
             matrix[3] -= Vec4(stride.travel * shareAgo, 0);
             Spawn(emitter, layer, matrix, birth);
             continue;
         }
-        for (const Particle& leader : layers.at(emitter.follows).particles) {
-            matrix[3] = Vec4(leader.PositionAt(emitters[emitter.follows], std::max(birth - leader.birth, 0.0F)), 1);
+        const size_t followed = &layer - layers.data() - emitter.follows;
+        for (const Particle& leader : layers.at(followed).particles) {
+            matrix[3] = Vec4(leader.PositionAt(emitters[followed], std::max(birth - leader.birth, 0.0F)), 1);
             Spawn(emitter, layer, matrix, birth);
         }
     }

@@ -155,7 +155,7 @@ void Renderer::DrawCamera(const Camera& camera, unsigned target, glm::ivec4 view
     if (shadowSphere.radius > 0) frame.AimShadows(shadowSphere);
 
     DrawList& list = painter().list;
-    list.Begin(view, shadowSphere);
+    list.Begin(view, shadowSphere, frame.Daylight());
     for (Drawable* drawable : drawables) {
         if (Shows(camera, drawable->object())) drawable->Draw(list);
     }
