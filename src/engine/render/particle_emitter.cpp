@@ -118,6 +118,7 @@ void Emitter::Describe(Type<Emitter>& type) {
     type.Field("local", &Emitter::local);
     type.Field("offset", &Emitter::offset);
     type.Field("box", &Emitter::box);
+    type.Field("ring", &Emitter::ring);
     type.Field("radius", &Emitter::radius);
     type.Field("direction", &Emitter::direction);
     type.Field("spread", &Emitter::spread);

@@ -30,6 +30,7 @@ struct Emitter {
     bool local = false;  // The particles move with the object.
     Vec3 offset;
     Vec3 box;     // Half the size of a box to start in.
+    Vec2 ring;    // How far from the z axis a particle starts.
     Vec2 radius;  // How far along its direction a particle starts.
     Vec3 direction = kUp;
     Vec2 spread{0, 180};  // Degrees off the direction.

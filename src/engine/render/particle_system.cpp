@@ -158,8 +158,7 @@ void ParticleSystem::SpawnAlong(const Emitter& emitter, Layer& layer, const Stri
 void ParticleSystem::Spawn(const Emitter& emitter, Layer& layer, const Mat4& matrix, float birth) {
     if (layer.particles.size() >= kMostParticlesInALayer) return;
     const Vec3 direction = RollDirection(emitter);
-    const Vec3 inBox = emitter.box * Vec3{Roll({-1, 1}), Roll({-1, 1}), Roll({-1, 1})};
-    Particle particle{.origin = emitter.offset + inBox + direction * Roll(emitter.radius),
+    Particle particle{.origin = RollStart(emitter) + direction * Roll(emitter.radius),
                       .velocity = direction * Roll(emitter.speed),
                       .tint = startColor,
                       .birth = birth,
@@ -180,6 +179,13 @@ float ParticleSystem::Roll(Vec2 range) {
     dice = dice * 747796405U + 2891336453U;
     const uint32_t mixed = ((dice >> ((dice >> 28) + 4)) ^ dice) * 277803737U;
     return range.x + (range.y - range.x) * static_cast<float>(mixed >> 8) / (1 << 24);
+}
+
+Vec3 ParticleSystem::RollStart(const Emitter& emitter) {
+    const Vec3 inBox = emitter.offset + emitter.box * Vec3{Roll({-1, 1}), Roll({-1, 1}), Roll({-1, 1})};
+    if (emitter.ring.y <= 0) return inBox;
+    const float turn = Roll({0, 2 * kPi});
+    return inBox + Vec3(std::cos(turn), std::sin(turn), 0) * Roll(emitter.ring);
 }
 
 Vec3 ParticleSystem::RollDirection(const Emitter& emitter) {

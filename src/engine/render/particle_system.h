@@ -60,6 +60,7 @@ private:
     void SpawnAlong(const Emitter& emitter, Layer& layer, const Stride& stride, float& owed, float added);
     void Spawn(const Emitter& emitter, Layer& layer, const Mat4& matrix, float birth);
     float Roll(Vec2 range);
+    Vec3 RollStart(const Emitter& emitter);
     Vec3 RollDirection(const Emitter& emitter);
 
     std::vector<Layer> layers;
