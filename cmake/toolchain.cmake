@@ -48,3 +48,10 @@ function(vantoria_sources target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
+
+# Takes the sources that match the pattern away from a target again.
+function(vantoria_exclude target pattern)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources EXCLUDE REGEX ${pattern})
+    set_target_properties(${target} PROPERTIES SOURCES "${sources}")
+endfunction()

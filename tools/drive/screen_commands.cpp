@@ -1,0 +1,124 @@
+#include "drive/buttons.h"
+#include "drive/driver.h"
+#include "engine/device/input.h"
+#include "engine/scene/world.h"
+
+namespace vantoria::drive {
+namespace {
+
+// Clear of the ids that scripts give their own fingers.
+constexpr int kFirstFinger = 1000;
+
+bool IsCalled(const VisibleButton& button, std::string_view what) {
+    const auto isAction = [what](std::string_view action) {
+        return action == what || action.substr(action.find('.') + 1) == what;
+    };
+    return button.name == what || button.label == what || std::ranges::any_of(button.actions, isAction);
+}
+
+Vec2 PointOf(const std::string& what, int index) {
+    const auto button = FindButton(what, index);
+    if (!button) throw Error("there is no button \"{}\"", what);
+    if (!button->enabled()) throw Error("\"{}\" is {}", what, button->isCovered ? "covered" : "disabled");
+    return button->tapPoint;
+}
+
+// The fingers that are down on buttons.
+class Hand {
+public:
+    explicit Hand(Driver& driver) : driver(driver) {}
+
+    void Press(const std::string& what, int index) {
+        if (held.contains(what)) throw Error("\"{}\" is held already", what);
+        const Finger finger = held[what] = {nextId++, PointOf(what, index)};
+        Input::Get().ReportTouch(finger.id, TouchPhase::Began, finger.point);
+        driver.RunFrames(1);
+    }
+
+    void Release(const std::string& what) {
+        const auto finger = held.extract(what);
+        if (!finger) throw Error("\"{}\" is not held", what);
+        Input::Get().ReportTouch(finger.mapped().id, TouchPhase::Ended, finger.mapped().point);
+        driver.RunFrames(1);
+    }
+
+private:
+    struct Finger {
+        int id = 0;
+        Vec2 point;
+    };
+
+    Driver& driver;
+    std::map<std::string, Finger> held;
+    int nextId = kFirstFinger;
+};
+
+Json ToJson(Rect rect) {
+    return Json::Array{RoundToInt(rect.x), RoundToInt(rect.y), RoundToInt(rect.width), RoundToInt(rect.height)};
+}
+
+Json DescribeScreen(Words&) {
+    Json::Array buttons, texts;
+    for (const VisibleButton& button : VisibleButtons()) {
+        buttons.push_back(Json::Object{{"name", button.name},
+                                       {"label", button.label},
+                                       {"action", button.actions.empty() ? "" : button.actions.front()},
+                                       {"enabled", button.enabled()},
+                                       {"rect", ToJson(button.rect)}});
+    }
+    for (const VisibleText& text : VisibleTexts()) {
+        texts.push_back(
+            Json::Object{{"name", text.name}, {"text", text.text}, {"fits", text.fits}, {"rect", ToJson(text.rect)}});
+    }
+    return Json::Object{{"buttons", buttons}, {"texts", texts}};
+}
+
+void Until(Driver& driver, Words& words) {
+    const bool isScene = words.Choice({"button", "scene"}) == 1;
+    const std::string what = words.Text();
+    const float seconds = words.Number();
+    const auto isThere = [&] {
+        if (isScene) return World::Get().sceneName() == what && !World::Get().isLoadingScene();
+        const auto button = FindButton(what);
+        return button && button->enabled();
+    };
+    if (!driver.RunUntil(isThere, seconds)) throw Error("\"{}\" did not come within {} s", what, seconds);
+}
+
+}  // namespace
+
+std::optional<VisibleButton> FindButton(std::string_view what, int index) {
+    std::vector<VisibleButton> buttons = VisibleButtons();
+    std::erase_if(buttons, [what](const VisibleButton& button) { return !IsCalled(button, what); });
+    std::ranges::stable_partition(buttons, [](const VisibleButton& button) { return !button.isCovered; });
+    if (index < 0 || index >= std::ssize(buttons)) return std::nullopt;
+    return buttons[index];
+}
+
+void AddScreenCommands(Driver& driver) {
+    const auto hand = std::make_shared<Hand>(driver);
+    const auto press = [hand](Words& words) {
+        const std::string what = words.Text();
+        hand->Press(what, words.empty() ? 0 : words.Integer());
+        return what;
+    };
+    driver.Add("press", [press](Words& words) {
+        press(words);
+        return Json();
+    });
+    driver.Add("release", [hand](Words& words) {
+        hand->Release(words.Text());
+        return Json();
+    });
+    driver.Add("tap", [hand, press](Words& words) {
+        hand->Release(press(words));
+        return Json();
+    });
+    driver.Add("until", [&driver](Words& words) {
+        Until(driver, words);
+        return Json();
+    });
+    driver.Add("screen", DescribeScreen);
+}
+
+}  // namespace vantoria::drive
