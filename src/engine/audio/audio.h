@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ranges>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -64,6 +65,9 @@ private:
         void Advance(float seconds);
     };
 
+    auto VoicesOf(const AudioSource& source) {
+        return voices | std::views::filter([&source](const Voice& voice) { return voice.source == &source; });
+    }
     void Start(AudioSource& source, const AudioClip& clip, bool isOneShot, float volumeScale);
     AudioDevice::Setting Hear(const Voice& voice) const;
     void ShareChannels();

@@ -30,6 +30,7 @@ protected:
     void Reshape();
 
 private:
+    friend class Physics;
     friend class Rigidbody;
     friend class Space;
 

@@ -57,7 +57,7 @@ private:
     void CheckAsset(AssetCheck& check) const;
     void Accelerate(float seconds);
     void ComeToRest();
-    void RefitColliders();
+    static void RefitColliders(const Object& from);
 
     bool isKinematic_ = false;
     Vec3 velocity_, angularVelocity_;

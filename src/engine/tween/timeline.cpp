@@ -1,0 +1,82 @@
+#include "engine/tween/timeline.h"
+
+#include <ranges>
+
+namespace vantoria {
+namespace {
+
+constexpr double kBeforeStart = -1;
+// Sums of frame times fall a hair short of the round figures that they should reach.
+constexpr double kSlack = 1e-5;
+
+}  // namespace
+
+void Timeline::Begin() {
+    hasBegun = true;
+    if (!set) return;
+    if (!from) from = get();
+    if (isRelative) to += *from;
+}
+
+void Timeline::Seek(double time, int laps) {
+    if (isKilled || !owner) return;
+    if (time + kSlack < delay) return Rewind(laps);
+    if (!hasBegun) Begin();
+
+    const bool isEndless = rounds < 0 && !isNested;
+    const bool ends = !isEndless && time + kSlack >= length();
+    if (ends ? isComplete : time == shownTime) return;
+    shownTime = time;
+    isComplete = ends;
+
+    const double running = std::max(0.0, time - delay);
+    const int index = ends ? std::max(rounds, 1) - 1 : duration > 0 ? static_cast<int>(running / duration) : 0;
+    // The parts of a sequence must all get to finish, however much of a round a long frame has skipped.
+    for (; round < index && !parts.empty(); ++round) {
+        ShowRound(round, duration, laps);
+        if (loopType != LoopType::Yoyo) RewindParts(laps);
+    }
+    round = index;
+    ShowRound(index, ends ? duration : running - static_cast<double>(duration) * index, laps);
+
+    if (onUpdate && !isKilled) onUpdate();
+    if (ends && onComplete && !isKilled) onComplete();
+}
+
+void Timeline::ShowRound(int index, double time, int laps) {
+    if (loopType == LoopType::Yoyo && index % 2 == 1) time = duration - time;
+    if (loopType == LoopType::Incremental) laps += index;
+
+    if (set) {
+        const float progress = duration > 0 ? Evaluate(ease, static_cast<float>(time / duration)) : 1;
+        const float way = progress + static_cast<float>(laps);
+        set(way == 1 ? to : *from + (to - *from) * way);
+    }
+    const bool runsBackwards = time < std::exchange(shownInRound, time);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Part& part = parts[runsBackwards ? parts.size() - 1 - i : i];
+        part.timeline->Seek(time - part.start, laps);
+    }
+}
+
+void Timeline::Rewind(int laps) {
+    if (shownTime == kBeforeStart || !owner) return;
+    shownTime = kBeforeStart;
+    isComplete = false;
+    round = 0;
+    if (set) set(*from + (to - *from) * static_cast<float>(laps));
+    RewindParts(laps);
+}
+
+// Last part first, so that where several share a value, the earliest one's start is what remains.
+void Timeline::RewindParts(int laps) {
+    for (const Part& part : parts | std::views::reverse) part.timeline->Rewind(laps);
+    shownInRound = 0;
+}
+
+void Timeline::Kill() {
+    isKilled = true;
+    for (const Part& part : parts) part.timeline->Kill();
+}
+
+}  // namespace vantoria
