@@ -24,6 +24,18 @@ void AudioManager::Describe(Type<AudioManager>& type) {
     type.Field("ac_get", &AudioManager::ac_get);
     type.Field("ac_clear", &AudioManager::ac_clear);
     type.Field("ac_fail", &AudioManager::ac_fail);
+    type.Action("Click", &AudioManager::Click);
+    type.Action("ClickGoods", &AudioManager::ClickGoods);
+    type.Action("ShowPopup", &AudioManager::ShowPopup);
+    type.Action("Error", &AudioManager::Error);
+    type.Action("CountDown", &AudioManager::CountDown);
+    type.Action("Respawn", &AudioManager::Respawn);
+    type.Action("ShowUI", &AudioManager::ShowUI);
+    type.Action("Show2UI", &AudioManager::Show2UI);
+    type.Action("GetReward", &AudioManager::GetReward);
+    type.Action("GameClear", &AudioManager::GameClear);
+    type.Action("GameFail", &AudioManager::GameFail);
+    type.Action("ShowDialogue", &AudioManager::ShowDialogue);
     type.Check(&AudioManager::CheckAsset);
 }
 

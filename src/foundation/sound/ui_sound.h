@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/pointer.h"
+
+namespace vantoria {
+
+// Plays a cue when its element is shown or clicked.
+class UiSound : public Component, public PointerListener {
+public:
+    enum class Type { Click, Toggle, Show, Get, Show2 };
+
+    Type type = Type::Click;
+
+    static void Describe(vantoria::Type<UiSound>& description);
+
+    void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace vantoria
