@@ -1,11 +1,19 @@
 #include "engine/components.h"
 
 #include "engine/render/components.h"
+#include "engine/audio/audio_source.h"
+#include "engine/nav/nav_graph.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/registry.h"
 
 namespace vantoria {
 
 void RegisterEngineComponents(Registry& registry) {
     RegisterRenderComponents(registry);
+    registry
+        .Add<Rigidbody, SphereCollider, BoxCollider, CapsuleCollider, PlaneCollider, TerrainCollider, MeshCollider>();
+    registry.Add<AudioSource, AudioListener, NavGraph>();
 }
 
 }  // namespace vantoria

@@ -2,13 +2,16 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/templates.h"
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/models.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 namespace vantoria {
 
@@ -24,6 +27,9 @@ struct Engine::Systems {
     Assets assets;
     Renderer renderer;
     Registry registry;
+    Physics physics;
+    Audio audio{AudioOutput::Silent};
+    Tweens tweens;
     World world;
     Templates templates;
 };
@@ -33,6 +39,7 @@ Engine::Engine(const EngineOptions& options) {
     Random::game().Seed(options.seed);
     systems = std::make_unique<Systems>(options);
     systems->templates.AddImporter(".glb", ImportModel);
+    if (options.hasSound) systems->audio.SetOutput(AudioOutput::Speakers);
     if (options.registerComponents) options.registerComponents(systems->registry);
 }
 
@@ -56,8 +63,10 @@ void Engine::RunFrame(float realSeconds, Drawing drawing) {
     RunSteps();
     s.world.RunUpdates();
     s.world.routines().ResumeAfterUpdate();
+    s.tweens.Update();
 
     s.world.RunLateUpdates();
+    s.audio.Update(Time::unscaledDeltaTime());
 
     if (drawing == Drawing::On) Draw();
 
@@ -69,7 +78,7 @@ void Engine::RunSteps() {
     Systems& s = *systems;
     while (Time::BeginStep()) {
         s.world.RunStepHooks();
-
+        s.physics.Step(Time::stepLength());
         s.world.routines().ResumeAfterStep();
         Time::EndStep();
     }
