@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 
-namespace vantoria {
+namespace vantoria::collision {
 
 inline btVector3 ToBullet(Vec3 vector) {
     return {vector.x, vector.y, vector.z};
@@ -25,4 +25,4 @@ inline Pose FromBullet(const btTransform& transform) {
     return {FromBullet(transform.getOrigin()), glm::normalize(Quat{turn.w(), turn.x(), turn.y(), turn.z()})};
 }
 
-}  // namespace vantoria
+}  // namespace vantoria::collision

@@ -5,6 +5,10 @@
 #include "engine/scene/type.h"
 
 namespace vantoria {
+
+using collision::Fixture;
+using collision::Shape;
+
 namespace {
 
 // Objects are shrunk to nothing to hide them, and Bullet cannot take a shape without size.

@@ -6,8 +6,11 @@
 namespace vantoria {
 
 class Rigidbody;
-class Shape;
+namespace collision {
 struct Fixture;
+class Shape;
+class Space;
+}  // namespace collision
 
 // A shape in the physics world, on its object's layer, for as long as it is enabled. It follows the object's pose and
 // scale. Without a Rigidbody on or above its object it is scenery, which scripts may still move.
@@ -32,10 +35,10 @@ protected:
 private:
     friend class Physics;
     friend class Rigidbody;
-    friend class Space;
+    friend class collision::Space;
 
     // Nothing while it has no form yet.
-    virtual std::unique_ptr<Shape> MakeShape(Vec3 scale) const = 0;
+    virtual std::unique_ptr<collision::Shape> MakeShape(Vec3 scale) const = 0;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -46,7 +49,7 @@ private:
 
     bool isTrigger_ = false;
     Vec3 center_;
-    std::unique_ptr<Fixture> fixture;
+    std::unique_ptr<collision::Fixture> fixture;
 };
 
 class SphereCollider : public Collider {
@@ -56,7 +59,7 @@ public:
     void SetRadius(float radius);
 
 private:
-    std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+    std::unique_ptr<collision::Shape> MakeShape(Vec3 scale) const override;
 
     float radius_ = 0.5F;
 };
@@ -68,7 +71,7 @@ public:
     void SetSize(Vec3 size);
 
 private:
-    std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+    std::unique_ptr<collision::Shape> MakeShape(Vec3 scale) const override;
 
     Vec3 size_{1};
 };
@@ -80,7 +83,7 @@ public:
     static void Describe(Type<CapsuleCollider>& type);
 
 private:
-    std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+    std::unique_ptr<collision::Shape> MakeShape(Vec3 scale) const override;
 
     float radius = 0.5F;
     float height = 2;  // From tip to tip.
@@ -91,7 +94,7 @@ private:
 
 // Everything below the object's own y = 0, without end: the sea.
 class PlaneCollider : public Collider {
-    std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+    std::unique_ptr<collision::Shape> MakeShape(Vec3 scale) const override;
 };
 
 // Takes no notice of scale.
@@ -101,7 +104,7 @@ public:
     void SetField(std::shared_ptr<const HeightField> heights);
 
 private:
-    std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+    std::unique_ptr<collision::Shape> MakeShape(Vec3 scale) const override;
 
     std::shared_ptr<const HeightField> field;
 };
@@ -113,7 +116,7 @@ public:
     void SetTriangles(std::span<const Vec3> triangleCorners);
 
 private:
-    std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+    std::unique_ptr<collision::Shape> MakeShape(Vec3 scale) const override;
 
     std::vector<Vec3> corners;
 };

@@ -4,7 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 
-namespace vantoria {
+namespace vantoria::collision {
 namespace {
 
 // Exact where either is a sphere. Otherwise it goes back and forth between the two, each time to the closest point,
@@ -95,4 +95,4 @@ void Encounters::Announce() {
     }
 }
 
-}  // namespace vantoria
+}  // namespace vantoria::collision

@@ -2,7 +2,7 @@
 
 #include "engine/physics/solver.h"
 
-namespace vantoria {
+namespace vantoria::collision {
 
 // Remembers which colliders touched or overlapped in the last step, and tells receivers what has changed.
 class Encounters {
@@ -29,4 +29,4 @@ private:
     std::vector<Pair> current, previous;  // Sorted by key.
 };
 
-}  // namespace vantoria
+}  // namespace vantoria::collision

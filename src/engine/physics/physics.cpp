@@ -4,6 +4,9 @@
 #include "engine/physics/encounters.h"
 
 namespace vantoria {
+
+using namespace collision;
+
 namespace {
 
 template <class Visit>
@@ -67,7 +70,7 @@ bool Physics::CheckSphere(Vec3 center, float radius, LayerMask layers) {
 void Physics::SetLayersCollide(int first, int second, bool collide) {
     if (std::min(first, second) < 0 || std::max(first, second) >= kLayerCount) throw Error("layers run from 0 to 31");
     solver->SetLayersCollide(first, second, collide);
-    space->RefitAll();
+    for (Fixture* fixture : space->fixtures()) fixture->collider.Refit();
 }
 
 void Physics::Step(float seconds) {

@@ -12,6 +12,11 @@ namespace vantoria {
 
 class Collider;
 class Object;
+namespace collision {
+class Encounters;
+class Solver;
+class Space;
+}  // namespace collision
 
 // Bit n stands for layer n.
 using LayerMask = int;
@@ -53,9 +58,9 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
-    std::unique_ptr<class Space> space;
-    std::unique_ptr<class Solver> solver;
-    std::unique_ptr<class Encounters> encounters;
+    std::unique_ptr<collision::Space> space;
+    std::unique_ptr<collision::Solver> solver;
+    std::unique_ptr<collision::Encounters> encounters;
 };
 
 }  // namespace vantoria

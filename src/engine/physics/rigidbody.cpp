@@ -28,7 +28,7 @@ void Rigidbody::CheckAsset(AssetCheck& check) const {
 }
 
 void Rigidbody::OnCreate() {
-    body = std::make_unique<Body>(*this);
+    body = std::make_unique<collision::Body>(*this);
 }
 
 void Rigidbody::OnEnable() {
@@ -37,7 +37,7 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    Solver& solver = *Physics::Get().solver;
+    collision::Solver& solver = *Physics::Get().solver;
     while (!body->parts.empty()) solver.Remove(*body->parts.back());
     solver.Remove(*body);
     RefitColliders(object());

@@ -4,7 +4,10 @@
 
 namespace vantoria {
 
+namespace collision {
 struct Body;
+class Solver;
+}  // namespace collision
 
 enum class Axes { World, Own };
 
@@ -49,7 +52,7 @@ public:
     void AddImpulse(Vec3 impulse, Axes axes = Axes::World) { AddVelocityChange(impulse / mass, axes); }
 
 private:
-    friend class Solver;
+    friend class collision::Solver;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -62,7 +65,7 @@ private:
     bool isKinematic_ = false;
     Vec3 velocity_, angularVelocity_;
     Vec3 addedVelocity, addedSpin, addedForce;
-    std::unique_ptr<Body> body;
+    std::unique_ptr<collision::Body> body;
 };
 
 }  // namespace vantoria

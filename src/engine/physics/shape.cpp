@@ -2,7 +2,7 @@
 
 #include "engine/physics/bullet.h"
 
-namespace vantoria {
+namespace vantoria::collision {
 namespace {
 
 std::unique_ptr<btCollisionShape> RoundedSolid(Vec3 halfExtents, float radius) {
@@ -88,4 +88,4 @@ std::unique_ptr<Shape> Shape::Plane() {
     return std::make_unique<PlaneShape>();
 }
 
-}  // namespace vantoria
+}  // namespace vantoria::collision

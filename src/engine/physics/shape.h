@@ -4,13 +4,11 @@
 #include <optional>
 #include <span>
 
-#include "engine/core/math.h"
+#include "engine/physics/height_field.h"
 
 class btCollisionShape;
 
-namespace vantoria {
-
-struct HeightField;
+namespace vantoria::collision {
 
 // A sphere, or with no radius a point, that moves along a line.
 struct Sweep {
@@ -83,4 +81,4 @@ std::optional<SweepHit> CastAtConvex(const Sweep& sweep, Closest closest) {
     return std::nullopt;
 }
 
-}  // namespace vantoria
+}  // namespace vantoria::collision

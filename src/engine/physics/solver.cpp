@@ -2,7 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 
-namespace vantoria {
+namespace vantoria::collision {
 namespace {
 
 Vec3 FreeAxes(std::string_view frozen) {
@@ -198,4 +198,4 @@ void Solver::CollectTouches() {
     }
 }
 
-}  // namespace vantoria
+}  // namespace vantoria::collision

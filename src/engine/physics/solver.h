@@ -2,7 +2,7 @@
 
 #include "engine/physics/space.h"
 
-namespace vantoria {
+namespace vantoria::collision {
 
 // A Rigidbody as the solver holds it. The component and its object own the state; Bullet is handed it for each step.
 struct Body {
@@ -60,4 +60,4 @@ private:
     std::vector<Touch> touches_;
 };
 
-}  // namespace vantoria
+}  // namespace vantoria::collision

@@ -3,7 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/solver.h"
 
-namespace vantoria {
+namespace vantoria::collision {
 
 std::optional<SweepHit> Fixture::Cast(const Sweep& sweep) const {
     const Vec3 direction = glm::conjugate(pose.rotation) * sweep.direction;
@@ -33,10 +33,6 @@ void Space::NoteMoved(Fixture& fixture) {
 void Space::Refresh() {
     for (Fixture* fixture : moved) Refresh(*fixture);
     moved.clear();
-}
-
-void Space::RefitAll() {
-    for (Fixture* fixture : fixtures_) fixture->collider.Refit();
 }
 
 void Space::Refresh(Fixture& fixture) {
@@ -83,4 +79,4 @@ void Space::RemoveFromTree(Fixture& fixture) {
     if (fixture.leaf) tree.remove(std::exchange(fixture.leaf, nullptr));
 }
 
-}  // namespace vantoria
+}  // namespace vantoria::collision

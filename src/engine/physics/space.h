@@ -7,7 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/shape.h"
 
-namespace vantoria {
+namespace vantoria::collision {
 
 struct Body;
 class Solver;
@@ -54,7 +54,6 @@ public:
     void NoteMoved(Fixture& fixture);
     // Brings all that were moved or changed up to date. Call it before looking at any fixture.
     void Refresh();
-    void RefitAll();
     void Rebalance() { tree.optimizeIncremental(1); }
 
     const std::vector<Fixture*>& fixtures() const { return fixtures_; }
@@ -102,4 +101,4 @@ private:
     uint32_t lastSerial = 0;
 };
 
-}  // namespace vantoria
+}  // namespace vantoria::collision

@@ -5,7 +5,7 @@
 #include "engine/physics/height_field.h"
 #include "engine/physics/shape.h"
 
-namespace vantoria {
+namespace vantoria::collision {
 namespace {
 
 struct Triangle {
@@ -197,4 +197,4 @@ std::unique_ptr<Shape> Shape::Mesh(std::span<const Vec3> corners, Vec3 scale) {
     return std::make_unique<MeshShape>(corners, scale);
 }
 
-}  // namespace vantoria
+}  // namespace vantoria::collision

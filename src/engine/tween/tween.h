@@ -10,7 +10,7 @@
 
 namespace vantoria {
 
-struct Timeline;
+struct TweenTrack;
 
 // After each round a loop jumps back, runs backwards, or goes on from where it got to.
 enum class LoopType { Restart, Yoyo, Incremental };
@@ -27,7 +27,7 @@ public:
     enum class Jump { AtOnce, WhenItStarts };
 
     Tween() = default;
-    explicit Tween(std::shared_ptr<Timeline> timeline) : timeline(std::move(timeline)) {}
+    explicit Tween(std::shared_ptr<TweenTrack> track) : track(std::move(track)) {}
 
     Tween& Eased(Ease ease);
     Tween& Delay(float seconds);
@@ -53,7 +53,7 @@ public:
 protected:
     friend class Sequence;
 
-    std::shared_ptr<Timeline> timeline;
+    std::shared_ptr<TweenTrack> track;
 };
 
 // Animations on one time line. Set each one up before adding it: from then on the sequence runs it.
@@ -80,12 +80,12 @@ void KillTweens(const Object& owner, Rewind rewind = Rewind::No);
 // Runs the animations, once a frame.
 class Tweens : public System<Tweens> {
 public:
-    void Add(std::shared_ptr<Timeline> timeline) { running.push_back(std::move(timeline)); }
+    void Add(std::shared_ptr<TweenTrack> track) { running.push_back(std::move(track)); }
     void Kill(const Object& owner, Rewind rewind);
     void Update();
 
 private:
-    std::vector<std::shared_ptr<Timeline>> running;
+    std::vector<std::shared_ptr<TweenTrack>> running;
 };
 
 }  // namespace vantoria

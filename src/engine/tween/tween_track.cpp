@@ -1,4 +1,4 @@
-#include "engine/tween/timeline.h"
+#include "engine/tween/tween_track.h"
 
 #include <ranges>
 
@@ -11,14 +11,14 @@ constexpr double kSlack = 1e-5;
 
 }  // namespace
 
-void Timeline::Begin() {
+void TweenTrack::Begin() {
     hasBegun = true;
     if (!set) return;
     if (!from) from = get();
     if (isRelative) to += *from;
 }
 
-void Timeline::Seek(double time, int laps) {
+void TweenTrack::Seek(double time, int laps) {
     if (isKilled || !owner) return;
     if (time + kSlack < delay) return Rewind(laps);
     if (!hasBegun) Begin();
@@ -43,7 +43,7 @@ void Timeline::Seek(double time, int laps) {
     if (ends && onComplete && !isKilled) onComplete();
 }
 
-void Timeline::ShowRound(int index, double time, int laps) {
+void TweenTrack::ShowRound(int index, double time, int laps) {
     if (loopType == LoopType::Yoyo && index % 2 == 1) time = duration - time;
     if (loopType == LoopType::Incremental) laps += index;
 
@@ -55,11 +55,11 @@ void Timeline::ShowRound(int index, double time, int laps) {
     const bool runsBackwards = time < std::exchange(shownInRound, time);
     for (size_t i = 0; i < parts.size(); ++i) {
         const Part& part = parts[runsBackwards ? parts.size() - 1 - i : i];
-        part.timeline->Seek(time - part.start, laps);
+        part.track->Seek(time - part.start, laps);
     }
 }
 
-void Timeline::Rewind(int laps) {
+void TweenTrack::Rewind(int laps) {
     if (shownTime == kBeforeStart || !owner) return;
     shownTime = kBeforeStart;
     isComplete = false;
@@ -69,14 +69,14 @@ void Timeline::Rewind(int laps) {
 }
 
 // Last part first, so that where several share a value, the earliest one's start is what remains.
-void Timeline::RewindParts(int laps) {
-    for (const Part& part : parts | std::views::reverse) part.timeline->Rewind(laps);
+void TweenTrack::RewindParts(int laps) {
+    for (const Part& part : parts | std::views::reverse) part.track->Rewind(laps);
     shownInRound = 0;
 }
 
-void Timeline::Kill() {
+void TweenTrack::Kill() {
     isKilled = true;
-    for (const Part& part : parts) part.timeline->Kill();
+    for (const Part& part : parts) part.track->Kill();
 }
 
 }  // namespace vantoria

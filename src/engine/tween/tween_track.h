@@ -6,10 +6,10 @@ namespace vantoria {
 
 // What a Tween names: one value on its way, or a sequence of others. Its state depends only on the time that it is set
 // to, so a sequence can loop, run backwards or skip far ahead by setting the times of its parts.
-struct Timeline {
+struct TweenTrack {
     struct Part {
         float start;
-        std::shared_ptr<Timeline> timeline;
+        std::shared_ptr<TweenTrack> track;
     };
 
     Ref<Object> owner;
