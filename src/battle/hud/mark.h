@@ -1,0 +1,74 @@
+#pragma once
+
+#include "data/actor.h"
+
+namespace vantoria {
+
+class Image;
+class RectTransform;
+class Text;
+
+// How one kind of mark is shown.
+struct MarkIcon {
+    MarkType type = MarkType::None;
+    Ref<Object> rtDefault, rtBoss;  // Widget templates.
+    bool seeTrough = false;
+    bool changeFactionColor = false;
+    bool showOnlyEnemy = false;
+    bool showDirMark = false;  // Out of view, it points the way from the edge of the aiming circle.
+    float distTxtMaxDist = 0;  // Further off, the widget is hidden.
+
+    static void Describe(Type<MarkIcon>& type);
+};
+
+// Follows one object on the screen.
+class Mark : public Tracked {
+public:
+    using Type = MarkType;
+
+    // What a mark needs to know of this frame.
+    struct Viewpoint {
+        const class Camera& camera;
+        Vec3 planePosition;
+        float circleRadius = 0;
+        bool refreshesTexts = false;
+    };
+
+    Type type;
+    Ref<Object> tr;
+    Ref<Actor> actor;  // None for a plain object.
+    bool showMark;
+    bool canTracking = false;  // Its widget was showing after the last update.
+    bool isLOS = false;        // Inside the aiming circle.
+    float dot = 0;             // How squarely the camera faces it, from -1 to 1.
+    float dist = 0;            // From the player's plane.
+    Ref<RectTransform> markRt;
+
+    Mark(const MarkIcon& icon, Object& followed, Actor* actor, bool showMark);
+
+    // A colour tints the icon, the name and the distance.
+    void TakeWidget(const Object& original, Object& markRoot, std::string_view name, std::optional<Color> color);
+    void Update(const Viewpoint& viewpoint);
+    // For time attack, where a widget's third child is a gauge of hit points.
+    void UpdateGauge();
+    // Gives the widget back.
+    void OnRemoved();
+
+private:
+    void Place(const Viewpoint& viewpoint, Vec3 position);
+    void ShowAsPointer(bool isPointer, Vec2 outwards);
+    void ShowHitPoints();
+
+    const MarkIcon icon;
+    Ref<Object> normalGo, dirGo;
+    Ref<Text> txt_dist;
+    Ref<Image> img_hpBar;
+    Vec2 distHome;  // Where the template has the distance text.
+};
+
+// What is left of an actor's hit points, from 0 to 1.
+float HitPointShare(const Actor& actor);
+// A world unit is shown as three metres.
+void ShowDistance(Text& text, float distance);
+
+}  // namespace vantoria
