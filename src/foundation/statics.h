@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "foundation/step_type.h"
 
 namespace vantoria {
+
+struct StageReward;
 
 enum class GameMode { Scenario, WaveCompetion, BattleRoyal, BossCompetition, TimeAttack };
 
@@ -16,6 +20,7 @@ struct Statics {
 
     static constexpr int TotalStageCnt = 100;
     static constexpr int OpenStageCnt = 70;
+    static constexpr int StagesPerArea = 10;
     static constexpr int TimeAttackStageIdx = 150;
     static constexpr int NoStage = -1;
     // The stage progress at which the lobby asks for a review, and the battles between two advertisement offers.
@@ -25,6 +30,12 @@ struct Statics {
     static inline float volume = 1;
     static inline vantoria::GameMode GameMode = vantoria::GameMode::Scenario;
     static inline int StageIdx = NoStage;
+
+    // The objective and the rewards of a generated stage. The rewards come with data/stage_reward.h.
+    static StepType GetStageType(int stageIdx);
+    static std::vector<StageReward> GetStageRewards(int stageIdx);
+    // A number from 0 up to 1 that looks random, and is always the same for an index and a factor.
+    static float Scatter(int index, float factor) { return std::fmod(static_cast<float>(index) * factor, 1.0F); }
 };
 
 // A spawn point.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "data/user_data.h"
+#include "data/vehicle_record.h"
+
+namespace vantoria {
+
+class Area;
+class Controllable;
+class Stage;
+
+// Keeps a number of automatic planes flying, from its zone, until its allowance is used up. Switching it off takes
+// its planes away.
+class Spawner : public Component {
+public:
+    enum class Mode { Wave = 0, RemoteUserVehicles = 1, MyStation = 4, EnemyStation = 5, Survive = 6 };
+
+    static inline Ref<Spawner> ins;
+
+    Mode mode = Mode::Wave;
+    UserData::Faction faction = UserData::Faction::Alliance;
+    bool forceStart = false;
+    std::vector<Ref<Controllable>> prefabs;
+    int lv = 1;
+    int maxCnt = 3;    // Alive at once.
+    int totalCnt = 3;  // Still to come.
+    Ref<Area> area;
+    // Planes of these templates carry a second mark, of the kind with that number.
+    std::vector<std::string> markPrefabs;
+    std::vector<int> markTypePrefabs;
+    std::vector<Ref<Controllable>> ctrls;  // Its living planes.
+
+    static void Describe(Type<Spawner>& type);
+
+    // These start it, also after it was switched off and on again.
+    void ForceStart();
+    void Spawn(int lv, int maxCnt, int totalCnt);
+
+private:
+    void OnCreate() override { ins = this; }
+    void OnStart() override;
+    void OnDisable() override;
+    void CheckAsset(AssetCheck& check) const;
+
+    Routine StartNextFrame();
+    Routine KeepFilled();
+    bool isFull() const { return std::ssize(ctrls) >= maxCnt; }
+    void SpawnOne(const Controllable& original);
+    void Enlist(Controllable& plane);
+    void AddExtraMark(Controllable& plane, const std::string& id) const;
+
+    RoutineHandle spawning;
+};
+
+}  // namespace vantoria
