@@ -24,20 +24,24 @@ Vec2 Glow(Vec2 point) {
 Vec2 Puff(Vec2 point) {
     constexpr int kLumps = 14;
     constexpr float kGoldenAngle = 2.4F;
+    constexpr float kCreaseSharpness = 34;
     constexpr Vec3 kToLight{-0.3F, 0.45F, 0.5F};
     float top = 0;
     float shade = 0;
+    float weights = 1e-6F;
     for (int i = 0; i < kLumps; i++) {
         const float outward = static_cast<float>(i) / (kLumps - 1);
         const float angle = static_cast<float>(i) * kGoldenAngle;
         const Vec2 offset = point - Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(outward) * 0.62F;
         const float radius = 0.49F - 0.156F * outward + 0.035F * std::sin(angle * 5);
         const float height = std::sqrt(std::max(radius * radius - dot(offset, offset), 0.0F));
-        if (height <= top) continue;
-        top = height;
-        shade = dot(Vec3(offset, height) / radius, kToLight);
+        // The lump on top counts the most; mixing in the others keeps the creases soft when a puff fills the screen.
+        const float weight = height * std::exp(height * kCreaseSharpness);
+        shade += dot(Vec3(offset, height) / radius, kToLight) * weight;
+        weights += weight;
+        top = std::max(top, height);
     }
-    return {0.2F + shade * 0.5F + point.y * 0.3F + Falloff(point) * 0.35F,
+    return {0.16F + shade / weights * 0.6F + point.y * 0.3F + Falloff(point) * 0.35F,
             smoothstep(0.0F, 0.3F, top) * smoothstep(1.0F, 0.6F, length(point))};
 }
 

@@ -20,8 +20,8 @@ public:
 class DistanceScale : public Component {
 public:
     float radius = 7;
-    float minPixels = 11;  // The radius on the screen that it tends to.
-    float maxScale = 2.8F;
+    float minPixels = 13;  // The radius on the screen that it tends to.
+    float maxScale = 3.2F;
 
     static void Describe(Type<DistanceScale>& type);
     Mat4 Enlarge(const Mat4& matrix, const View& view) const;
