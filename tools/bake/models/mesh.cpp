@@ -99,8 +99,11 @@ void Mesh::Repaint(const Region& region, const Paint& paint) {
     Add({std::move(halves.inside)});
 }
 
-void Mesh::TearOut(const Region& region, const Paint& lining) {
+void Mesh::TearOut(const Region& region) {
     vertices = Split(vertices, region).outside;
+}
+
+void Mesh::Line(const Paint& lining) {
     Mesh inner = *this;
     std::ranges::reverse(inner.vertices);
     for (Vertex& vertex : inner.vertices) vertex = {vertex.position, -vertex.normal, lining};

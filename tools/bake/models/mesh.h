@@ -34,8 +34,10 @@ struct Mesh {
     void Warp(const std::function<Vec3(Vec3)>& bend);
     // Cuts triangles along the region's border and recolours what lies inside.
     void Repaint(const Region& region, const Paint& paint);
-    // Throws away what lies inside the region, and lines the shell that this opens with `lining`.
-    void TearOut(const Region& region, const Paint& lining);
+    // Throws away what lies inside the region.
+    void TearOut(const Region& region);
+    // Adds the back of every triangle, for a shell that has been opened.
+    void Line(const Paint& lining);
     // Gives every triangle its own flat normal.
     void Facet();
 };

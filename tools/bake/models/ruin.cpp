@@ -17,21 +17,21 @@ Vec3 Ripple(Vec3 p) {
 
 Paint Burnt(const Paint& paint, Vec3 chance, bool smallFace) {
     if (smallFace && chance.z > 0.99f) return kEmbers;
-    const Vec3 faded = paint.glow > 0 ? kSoot : paint.colour * 0.3f;
+    const Vec3 faded = paint.glow > 0 ? kSoot : paint.colour * 0.42f;
     const Vec3 stain = chance.y > 0.55f ? kRust : kSoot;
-    return {glm::mix(faded, stain, 0.62f + 0.3f * chance.x), 0.05f, 0};
+    return {glm::mix(faded, stain, 0.58f + 0.36f * chance.x), 0.05f, 0};
 }
 
 }  // namespace
 
 void Ruin(Mesh& mesh, float dent) {
-    const float wavelength = dent * 5;
+    const float wavelength = dent * 8;
     for (Vertex& vertex : mesh.vertices) vertex.position += Ripple(vertex.position / wavelength) * dent;
     mesh.Facet();
 
     for (auto corner = mesh.vertices.begin(); corner != mesh.vertices.end(); corner += 3) {
         const Vec3 a = corner[0].position, b = corner[1].position, c = corner[2].position;
-        const bool smallFace = distance(a, b) + distance(b, c) + distance(c, a) < wavelength * 5;
+        const bool smallFace = distance(a, b) + distance(b, c) + distance(c, a) < wavelength * 2.5f;
         const Paint paint = Burnt(corner->paint, Ripple((a + b + c) / wavelength), smallFace);
         corner[0].paint = corner[1].paint = corner[2].paint = paint;
     }
