@@ -35,6 +35,14 @@ Fixture* FixtureAt(const btCollisionObject& object, Vec3 point) {
                             [point](Fixture* part) { return distance(part->ClosestPoint(point), point); });
 }
 
+const btManifoldPoint& DeepestPoint(const btPersistentManifold& manifold) {
+    const btManifoldPoint* deepest = &manifold.getContactPoint(0);
+    for (int i = 1; i < manifold.getNumContacts(); ++i) {
+        if (manifold.getContactPoint(i).getDistance() < deepest->getDistance()) deepest = &manifold.getContactPoint(i);
+    }
+    return *deepest;
+}
+
 }  // namespace
 
 Solver::Solver() {
@@ -181,7 +189,7 @@ void Solver::CollectTouches() {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (manifold.getNumContacts() == 0) continue;
-        const btManifoldPoint& contact = manifold.getContactPoint(0);
+        const btManifoldPoint& contact = DeepestPoint(manifold);
         const Vec3 point = FromBullet(contact.getPositionWorldOnB());
         Vec3 normal = FromBullet(contact.m_normalWorldOnB);
         const btCollisionObject* moving = manifold.getBody0();

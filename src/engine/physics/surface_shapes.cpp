@@ -113,7 +113,7 @@ public:
         max = field.repeats ? Vec3{kEndless} : field.Corner(field.columns - 1, field.rows - 1);
         min.y = lowest;
         max.y = highest;
-        m_shapeType = CUSTOM_CONCAVE_SHAPE_TYPE;
+        m_shapeType = FAST_CONCAVE_MESH_PROXYTYPE;  // Bullet takes its "custom" type for a distance field.
     }
 
     void processAllTriangles(btTriangleCallback* callback, const btVector3& low, const btVector3& high) const override {
