@@ -10,7 +10,7 @@ namespace {
 constexpr float kLongestPiece = 60;
 constexpr int kMostPieces = 12;
 
-constexpr float kTrailPointsPerLife = 24;
+constexpr int kTrailPointsPerLife = 24;
 // An object that moves farther than this between two points was put there, and its trail starts again.
 constexpr float kLongestTrailStep = 200;
 // Trails fade out this near the camera, which the player's own would otherwise sweep across.
@@ -66,6 +66,7 @@ void TrailRenderer::Describe(Type<TrailRenderer>& type) {
 
 void TrailRenderer::OnEnable() {
     EffectRenderer::OnEnable();
+    points.reserve(kTrailPointsPerLife * 2);
     Clear();
 }
 

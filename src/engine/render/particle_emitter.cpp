@@ -87,6 +87,7 @@ void DrawParticles(DrawList& list, const Emitter& emitter, std::span<const Parti
     const float localScale = emitter.local ? length(Vec3(matrix[0])) : 1;
     for (const Particle& particle : particles) {
         Shown shown{.age = clock - particle.birth, .scale = particle.scale * localScale};
+        if (shown.age >= particle.life) continue;
         const float progress = Clamp01(shown.age / particle.life);
         shown.position = ToWorld(emitter, matrix, particle.PositionAt(emitter, shown.age));
 

@@ -8,6 +8,7 @@ namespace {
 
 // An object that moves farther than this in a frame was put there, and leaves no trail on the way.
 constexpr float kLongestStride = 150;
+constexpr int kUsualStream = 128;
 constexpr size_t kMostParticlesInALayer = 600;
 
 // How much of the time from `from` to `to` the emitter's rates are on.
@@ -22,6 +23,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Inherit<EffectRenderer>();
     type.Field("emitters", &ParticleSystem::emitters);
     type.Field("playOnEnable", &ParticleSystem::playOnEnable);
+    type.Field("lingers", &ParticleSystem::lingers);
     type.Action("Play", &ParticleSystem::Play);
     type.Action("Stop", &ParticleSystem::Stop);
     type.Check(&ParticleSystem::CheckAsset);
@@ -43,7 +45,10 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     EffectRenderer::OnDisable();
     StopOwn();
-    ClearOwn();
+    if (!lingers) return ClearOwn();
+    float longestLife = 0;
+    for (const Emitter& emitter : emitters) longestLife = std::max(longestLife, emitter.life.y);
+    if (particleCount() > 0) Renderer::Get().Linger(*this, longestLife);
 }
 
 void ParticleSystem::Play() {
@@ -101,15 +106,11 @@ bool ParticleSystem::IsEmitting() const {
 }
 
 void ParticleSystem::OnLateUpdate() {
-    if (!playing && particleCount() == 0) {
-        clock = 0;
-        return;
-    }
+    if (particleCount() == 0) epoch = Time::time();
     const float seconds = Time::deltaTime();
-    clock += seconds;
+    const float now = clock();
     for (Layer& layer : layers) {
-        std::erase_if(layer.particles,
-                      [&](const Particle& particle) { return clock - particle.birth >= particle.life; });
+        std::erase_if(layer.particles, [&](const Particle& particle) { return now - particle.birth >= particle.life; });
     }
     if (!playing) return;
 
@@ -126,7 +127,7 @@ void ParticleSystem::Emit(const Emitter& emitter, Layer& layer, const Stride& st
     if (playTime < emitter.delay) return;
     if (!layer.hasBurst) {
         layer.hasBurst = true;
-        for (int i = 0; i < emitter.burst; i++) Spawn(emitter, layer, stride.matrix, clock);
+        for (int i = 0; i < emitter.burst; i++) Spawn(emitter, layer, stride.matrix, clock());
     }
     const float seconds = SecondsOn(emitter, playTime - stride.seconds, playTime);
     if (seconds <= 0) return;
@@ -140,7 +141,7 @@ void ParticleSystem::SpawnAlong(const Emitter& emitter, Layer& layer, const Stri
     if (added <= 0) return;
     for (owed += added; owed >= 1; owed--) {
         const float shareAgo = (owed - 1) / added;
-        const float birth = clock - shareAgo * stride.seconds;
+        const float birth = clock() - shareAgo * stride.seconds;
         Mat4 matrix = stride.matrix;
         if (emitter.follows <= 0) {
             matrix[3] -= Vec4(stride.travel * shareAgo, 0);
@@ -157,6 +158,7 @@ void ParticleSystem::SpawnAlong(const Emitter& emitter, Layer& layer, const Stri
 
 void ParticleSystem::Spawn(const Emitter& emitter, Layer& layer, const Mat4& matrix, float birth) {
     if (layer.particles.size() >= kMostParticlesInALayer) return;
+    layer.particles.reserve(emitter.rate > 0 || emitter.perDistance > 0 ? kUsualStream : emitter.burst);
     const Vec3 direction = RollDirection(emitter);
     Particle particle{.origin = RollStart(emitter) + direction * Roll(emitter.radius),
                       .velocity = direction * Roll(emitter.speed),
@@ -201,7 +203,7 @@ void ParticleSystem::Draw(DrawList& list) {
     if (particleCount() == 0) return;
     const Mat4 matrix = object().drawnMatrix();
     for (size_t i = 0; i < layers.size(); i++) {
-        DrawParticles(list, emitters[i], layers[i].particles, matrix, clock, gain());
+        DrawParticles(list, emitters[i], layers[i].particles, matrix, clock(), gain());
     }
 }
 

@@ -11,6 +11,8 @@ class ParticleSystem : public EffectRenderer {
 public:
     std::vector<Emitter> emitters;
     bool playOnEnable = true;
+    // Its particles outlast the switching off of its object, as smoke outlasts the plane that left it.
+    bool lingers = false;
 
     static void Describe(Type<ParticleSystem>& type);
     void Draw(DrawList& list) override;
@@ -55,6 +57,8 @@ private:
     void ClearOwn();
     void CheckAsset(AssetCheck& check) const;
 
+    // Births are counted from when the system was last empty, which keeps them exact in a float.
+    float clock() const { return static_cast<float>(Time::time() - epoch); }
     bool IsEmitting() const;
     void Emit(const Emitter& emitter, Layer& layer, const Stride& stride);
     void SpawnAlong(const Emitter& emitter, Layer& layer, const Stride& stride, float& owed, float added);
@@ -67,7 +71,7 @@ private:
     std::optional<Vec3> lastPosition;
     Color startColor;
     float distanceMultiplier = 1;
-    float clock = 0;
+    double epoch = 0;
     float playTime = 0;
     bool playing = false;
     uint32_t dice = 1;

@@ -50,6 +50,9 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::Add(Drawable& drawable) {
+    std::erase_if(lingerers, [&](const Lingerer& each) {
+        return !each.drawable || each.drawable == &drawable || each.until <= Time::time();
+    });
     drawable.listIndex = drawables.size();
     drawables.push_back(&drawable);
 }
@@ -58,6 +61,10 @@ void Renderer::Remove(Drawable& drawable) {
     drawables[drawable.listIndex] = drawables.back();
     drawables.back()->listIndex = drawable.listIndex;
     drawables.pop_back();
+}
+
+void Renderer::Linger(Drawable& drawable, float seconds) {
+    lingerers.push_back({drawable, Time::time() + seconds});
 }
 
 void Renderer::Count(int triangles) {
@@ -158,6 +165,9 @@ void Renderer::DrawCamera(const Camera& camera, unsigned target, glm::ivec4 view
     list.Begin(view, shadowSphere, frame.Daylight());
     for (Drawable* drawable : drawables) {
         if (Shows(camera, drawable->object())) drawable->Draw(list);
+    }
+    for (const auto& [drawable, until] : lingerers) {
+        if (drawable && Time::time() < until && Shows(camera, drawable->object())) drawable->Draw(list);
     }
     painter().Paint(frame, target, viewport);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/system.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/render_settings.h"
@@ -48,6 +49,8 @@ public:
     // Components sign in while they are enabled.
     void Add(Drawable& drawable);
     void Remove(Drawable& drawable);
+    // Goes on drawing one that has signed out, for that many scaled seconds or until it is destroyed or back.
+    void Linger(Drawable& drawable, float seconds);
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     std::vector<ShadowArea*> shadowAreas;
@@ -64,7 +67,13 @@ private:
     void DrawCameras(unsigned target, glm::ivec2 size);
     void DrawCamera(const Camera& camera, unsigned target, glm::ivec4 viewport);
 
+    struct Lingerer {
+        Ref<Drawable> drawable;
+        double until;
+    };
+
     std::vector<Drawable*> drawables;
+    std::vector<Lingerer> lingerers;
     std::vector<Camera*> camerasByDepth;
     std::function<void()> overlay;
     std::unique_ptr<Painter> painter_;

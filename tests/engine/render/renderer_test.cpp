@@ -109,6 +109,20 @@ TEST_F(Drawing, APlaneShadesTheDeckBelowIt) {
     EXPECT_LT(Shown(Engine::Get().Capture(), below).r, lit * 0.7F);
 }
 
+TEST_F(Drawing, SmokeOutlastsThePlaneThatLeftIt) {
+    AddCamera();
+    Object& smoke = Place("Fx/DamageSmoke", {0, 0, 100});
+    engine.RunFrames(1);
+    smoke.SetPosition({30, 0, 100});
+    engine.RunFrames(1);
+    smoke.SetActive(false);
+    for (int calls : {1, 1, 0}) {
+        engine.RunSeconds(0.6F);
+        Engine::Get().Draw();
+        EXPECT_EQ(Renderer::Get().counts().drawCalls, calls);
+    }
+}
+
 TEST_F(Drawing, ChangingOneObjectsMaterialLeavesItsKinAlone) {
     auto& hit = *Place("Fx/Shield", {}).Get<MeshRenderer>();
     auto& spared = *Place("Fx/Shield", {}).Get<MeshRenderer>();
