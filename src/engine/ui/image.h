@@ -6,7 +6,7 @@
 
 namespace vantoria {
 
-class Painter;
+class UiPainter;
 
 // Shows a sprite in the element's rectangle, tinted by its colour ("tint" in data). With no sprite it shows nothing.
 class Image final : public Graphic {
@@ -25,14 +25,14 @@ public:
     static void Describe(Type<Image>& type);
 
     // `shown` is the sprite, or the one that the state of a button puts in its place.
-    void Paint(Painter& painter, Rect rect, const Sprite& shown) const;
+    void Paint(UiPainter& painter, Rect rect, const Sprite& shown) const;
 
 private:
     bool isRadial() const { return fill == Fill::Clockwise || fill == Fill::CounterClockwise; }
     Rect FilledPart(Rect rect) const;
-    void KeepFilledPart(Painter& painter, const Rect& rect) const;
-    void PaintPicture(Painter& painter, Rect rect, const Picture& picture) const;
-    void PaintSliced(Painter& painter, const Rect& rect, const Picture& picture) const;
+    void KeepFilledPart(UiPainter& painter, const Rect& rect) const;
+    void PaintPicture(UiPainter& painter, Rect rect, const Picture& picture) const;
+    void PaintSliced(UiPainter& painter, const Rect& rect, const Picture& picture) const;
 };
 
 }  // namespace vantoria

@@ -5,7 +5,7 @@
 namespace vantoria {
 
 class Json;
-class Painter;
+class UiPainter;
 
 // A plate, disc or ring that is drawn as geometry, and so is exact at any size. Lengths are canvas units.
 struct Shape {
@@ -18,7 +18,7 @@ struct Shape {
     float edgeWidth = 2;
     int cells = 0;  // Above 1, the edge colour draws the lines between that many cells in place of an outline.
 
-    void Paint(Painter& painter, const Rect& rect) const;
+    void Paint(UiPainter& painter, const Rect& rect) const;
 };
 
 // {"chamfer": 20, "fill": ["#24426A", "#1A3152"], "edge": "#3D5F8A"}. One colour fills evenly; a radius may be "round".

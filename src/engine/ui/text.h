@@ -9,7 +9,7 @@
 
 namespace vantoria {
 
-class Painter;
+class UiPainter;
 
 // Korean and English text in the element's rectangle. What does not fit steps down to the smallest size, and is then
 // cut off with an ellipsis. "<color=#RRGGBB>" and "</color>" colour a part of it.
@@ -42,7 +42,7 @@ public:
     Vec2 Measure(float width = 0);
 
     const TextLayout& LayOut(Vec2 box);
-    void Paint(Painter& painter, const Rect& rect, Color shownColor);
+    void Paint(UiPainter& painter, const Rect& rect, Color shownColor);
 
 private:
     static constexpr Color kDefaultColor{0.957F, 0.976F, 1, 1};

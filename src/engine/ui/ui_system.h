@@ -8,7 +8,7 @@
 namespace vantoria {
 
 class ElementList;
-class Painter;
+class UiPainter;
 class PointerRouter;
 class UiRenderer;
 
@@ -23,21 +23,21 @@ public:
     // The same for the mouse or the first finger.
     bool IsPointerOverInterface();
 
-    // The parts of a frame, for Engine. Draw gives the number of triangles, which all go out in one call.
+    // For Engine's frame.
     void HandleInput();
-    size_t Draw();
     // Collects the frame's triangles; this half of drawing needs no graphics context.
-    const Painter& Paint();
+    const UiPainter& Paint();
 
     ElementList& elements() { return *elements_; }
     PointerRouter& pointers() { return *pointers_; }
 
 private:
+    void Draw();
     void PaintElements();
 
     std::unique_ptr<ElementList> elements_;
     std::unique_ptr<PointerRouter> pointers_;
-    std::unique_ptr<Painter> painter;
+    std::unique_ptr<UiPainter> painter;
     std::unique_ptr<UiRenderer> renderer;
 };
 

@@ -1,0 +1,107 @@
+#include "engine/ui/image.h"
+
+#include "engine/scene/type.h"
+#include "engine/ui/draw/ui_painter.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/shape.h"
+
+namespace vantoria {
+namespace {
+
+constexpr float kFullTurn = 360;
+constexpr Vec4 kShadowColor{0, 0, 0, 0.7F};
+
+Rect LargestInside(const Rect& rect, Vec2 proportions) {
+    const Vec2 factors = rect.size() / proportions;
+    const Vec2 half = proportions * std::min(factors.x, factors.y) / 2.0F;
+    return RectBetween(rect.center() - half, rect.center() + half);
+}
+
+}  // namespace
+
+void Image::Describe(Type<Image>& type) {
+    type.Inherit<Graphic>();
+    type.Field("sprite", &Image::sprite);
+    type.Field("tint", &Image::color);
+    type.Field("keepAspect", &Image::keepAspect);
+    type.Field("border", &Image::border);
+    type.Field("fill", &Image::fill);
+    type.Field("fillAmount", &Image::fillAmount);
+    type.Field("fillStart", &Image::fillStart);
+    type.Field("shadow", &Image::shadow);
+}
+
+void Image::Paint(UiPainter& painter, Rect rect, const Sprite& shown) const {
+    if (!(fillAmount > 0) || rect.width <= 0 || rect.height <= 0) return;
+    if (const Shape* shape = shown.shape()) {
+        // A bar keeps its rounded end by being shorter, not by being cut.
+        if (isRadial()) KeepFilledPart(painter, rect);
+        shape->Paint(painter, isRadial() ? rect : FilledPart(rect));
+    } else if (const Picture* picture = shown.picture()) {
+        PaintPicture(painter, rect, *picture);
+    }
+}
+
+Rect Image::FilledPart(Rect rect) const {
+    const Vec2 missing = rect.size() * (1 - Clamp01(fillAmount));
+    if (fill == Fill::Right) rect.x += missing.x;
+    if (fill == Fill::Top) rect.y += missing.y;
+    if (fill == Fill::Left || fill == Fill::Right) rect.width -= missing.x;
+    if (fill == Fill::Bottom || fill == Fill::Top) rect.height -= missing.y;
+    return rect;
+}
+
+void Image::KeepFilledPart(UiPainter& painter, const Rect& rect) const {
+    if (fillAmount >= 1) return;
+    const Rect part = FilledPart(rect);
+    const float sweep = fillAmount * kFullTurn;
+    switch (fill) {
+        case Fill::Left: return painter.KeepSide({{-1, 0}, -part.max().x});
+        case Fill::Right: return painter.KeepSide({{1, 0}, part.x});
+        case Fill::Bottom: return painter.KeepSide({{0, -1}, -part.max().y});
+        case Fill::Top: return painter.KeepSide({{0, 1}, part.y});
+        case Fill::Clockwise: return painter.KeepSector(rect.center(), fillStart, fillStart + sweep);
+        case Fill::CounterClockwise: return painter.KeepSector(rect.center(), fillStart - sweep, fillStart);
+    }
+}
+
+void Image::PaintPicture(UiPainter& painter, Rect rect, const Picture& picture) const {
+    const Vec2 pictureSize{picture.width, picture.height};
+    const bool isSliced = border.total() != Vec2{0};
+    if (keepAspect && !isSliced) rect = LargestInside(rect, pictureSize);
+    KeepFilledPart(painter, rect);
+    if (isSliced) return PaintSliced(painter, painter.Snap(rect), picture);
+
+    const Vec2 shares = rect.size() * painter.pixelsPerUnit() / pictureSize;
+    const Atlas::Entry& entry = painter.atlas().OfPicture(picture, std::max(shares.x, shares.y));
+    // Only the corner is snapped, so that an icon that moves does not wobble in size.
+    const Vec2 corner = painter.Snap(rect.min());
+    rect = {corner.x, corner.y, painter.SnapLength(rect.width), painter.SnapLength(rect.height)};
+    if (shadow > 0) {
+        const Rect below{rect.x, rect.y - shadow, rect.width, rect.height};
+        painter.Quad(below, entry.texel, entry.texel + entry.size, kShadowColor);
+    }
+    painter.Quad(rect, entry.texel, entry.texel + entry.size, Vec4{1});
+}
+
+void Image::PaintSliced(UiPainter& painter, const Rect& rect, const Picture& picture) const {
+    const Atlas::Entry& entry = painter.atlas().OfPicture(picture, painter.pixelsPerUnit());
+    const Vec2 texels = entry.size / Vec2{picture.width, picture.height};
+    // In a rectangle that is too small for them, the borders shrink together.
+    const Vec2 kept = glm::min(rect.size() / glm::max(border.total(), 1.0F), 1.0F);
+    const Vec2 points[] = {{rect.x, rect.max().y},
+                           {rect.x + border.left * kept.x, rect.max().y - border.top * kept.y},
+                           {rect.max().x - border.right * kept.x, rect.y + border.bottom * kept.y},
+                           {rect.max().x, rect.y}};
+    const Vec2 cuts[] = {entry.texel, entry.texel + Vec2{border.left, border.top} * texels,
+                         entry.texel + entry.size - Vec2{border.right, border.bottom} * texels,
+                         entry.texel + entry.size};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect cell = RectBetween({points[column].x, points[row + 1].y}, {points[column + 1].x, points[row].y});
+            painter.Quad(cell, {cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}, Vec4{1});
+        }
+    }
+}
+
+}  // namespace vantoria

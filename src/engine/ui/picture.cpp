@@ -1,0 +1,83 @@
+#include "engine/ui/picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/math.h"
+
+namespace vantoria {
+namespace {
+
+constexpr int kLargestSide = 8192;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// The bytes may come from the network, so only the three decoders that are needed get to see them.
+Surface Load(std::span<const uint8_t> bytes) {
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
+        if (IMG_isPNG(stream) || IMG_isJPG(stream) || IMG_isWEBP(stream)) surface = IMG_Load_RW(stream, 0);
+        SDL_RWclose(stream);
+    }
+    return {surface, SDL_FreeSurface};
+}
+
+// The average of `sample(i)` over the stretch of cells that cell `index` of a coarser row covers.
+Vec4 AverageOver(int index, int coarseCount, int fineCount, const auto& sample) {
+    const float step = float(fineCount) / coarseCount;
+    const float from = index * step, to = from + step;
+    Vec4 sum{0};
+    for (int i = int(from); i < to && i < fineCount; ++i) {
+        sum += sample(i) * (std::min(to, i + 1.0f) - std::max(from, float(i)));
+    }
+    return sum / step;
+}
+
+}  // namespace
+
+std::optional<Picture> Picture::Decode(std::span<const uint8_t> bytes) {
+    const Surface loaded = Load(bytes);
+    if (!loaded || std::max(loaded->w, loaded->h) > kLargestSide) return {};
+    const Surface rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+    if (!rgba) return {};
+
+    static uint64_t lastId = 0;
+    Picture picture{++lastId, rgba->w, rgba->h, {}};
+    picture.pixels.resize(size_t(picture.width) * picture.height * 4);
+    uint8_t* to = picture.pixels.data();
+    for (int y = 0; y < picture.height; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < picture.width; ++x, from += 4, to += 4) {
+            for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
+            to[3] = from[3];
+        }
+    }
+    return picture;
+}
+
+std::vector<uint8_t> Picture::Shrunk(int toWidth, int toHeight) const {
+    if (toWidth == width && toHeight == height) return pixels;
+    std::vector<Vec4> narrow(size_t(toWidth) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < toWidth; ++x) {
+            narrow[y * toWidth + x] = AverageOver(x, toWidth, width, [&](int column) {
+                const uint8_t* pixel = &pixels[(size_t(y) * width + column) * 4];
+                return Vec4{pixel[0], pixel[1], pixel[2], pixel[3]};
+            });
+        }
+    }
+    std::vector<uint8_t> shrunk;
+    shrunk.reserve(size_t(toWidth) * toHeight * 4);
+    for (int y = 0; y < toHeight; ++y) {
+        for (int x = 0; x < toWidth; ++x) {
+            const Vec4 pixel = AverageOver(y, toHeight, height, [&](int row) { return narrow[row * toWidth + x]; });
+            for (int channel = 0; channel < 4; ++channel) shrunk.push_back(std::min(pixel[channel] + 0.5f, 255.0f));
+        }
+    }
+    return shrunk;
+}
+
+}  // namespace vantoria

@@ -1,0 +1,120 @@
+#include "engine/ui/text/fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/error.h"
+
+namespace vantoria {
+namespace {
+
+// Each weight lists its faces in the order in which they are asked for a character.
+constexpr int kFacesPerWeight = 2;
+constexpr std::array kFontFiles = {
+    "/usr/share/fonts/truetype/play/Play-Regular.ttf",
+    "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf",
+    "/usr/share/fonts/truetype/play/Play-Bold.ttf",
+    "/usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf",
+};
+constexpr char32_t kNoBreakSpace = 0xA0;
+
+FT_Pos ToFixed(float pixels) {
+    return std::lround(pixels * 64);
+}
+
+GlyphBitmap Copy(const FT_BitmapGlyphRec& drawn) {
+    GlyphBitmap bitmap{int(drawn.bitmap.width), int(drawn.bitmap.rows), drawn.left, drawn.top, {}};
+    bitmap.coverage.resize(size_t(bitmap.width) * bitmap.height);
+    for (int row = 0; row < bitmap.height; ++row) {
+        std::copy_n(drawn.bitmap.buffer + row * drawn.bitmap.pitch, bitmap.width,
+                    bitmap.coverage.begin() + row * bitmap.width);
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+struct Fonts::Faces {
+    FT_Library library = nullptr;
+    FT_Stroker stroker = nullptr;
+    std::array<FT_Face, kFontFiles.size()> all{};
+
+    ~Faces() {
+        FT_Stroker_Done(stroker);
+        FT_Done_FreeType(library);
+    }
+};
+
+Fonts& Fonts::Shared() {
+    static Fonts fonts;
+    return fonts;
+}
+
+Fonts::Fonts() : faces(std::make_unique<Faces>()) {
+    if (FT_Init_FreeType(&faces->library) || FT_Stroker_New(faces->library, &faces->stroker)) {
+        throw Error("the font library cannot start");
+    }
+    for (size_t i = 0; i < kFontFiles.size(); ++i) {
+        if (FT_New_Face(faces->library, kFontFiles[i], 0, &faces->all[i])) {
+            throw Error("cannot read the font {}", kFontFiles[i]);
+        }
+    }
+}
+
+Fonts::~Fonts() = default;
+
+Glyph Fonts::Find(char32_t character, bool bold) {
+    const auto [entry, isNew] = found.try_emplace(character * 2 + bold);
+    if (isNew) entry->second = Look(character == kNoBreakSpace ? U' ' : character, bold);
+    return entry->second;
+}
+
+Glyph Fonts::Look(char32_t character, bool bold) const {
+    const int first = bold ? kFacesPerWeight : 0;
+    for (int i = first; i < first + kFacesPerWeight; ++i) {
+        const FT_Face face = faces->all[i];
+        const FT_UInt index = FT_Get_Char_Index(face, character);
+        if (index == 0) continue;
+        FT_Fixed advance = 0;
+        FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
+        return {uint8_t(i), uint16_t(index), float(advance) / face->units_per_EM};
+    }
+    return Look(U'?', bold);
+}
+
+float Fonts::Kerning(Glyph left, Glyph right) const {
+    const FT_Face face = faces->all[left.face];
+    if (left.face != right.face || !FT_HAS_KERNING(face)) return 0;
+    FT_Vector kerning{};
+    FT_Get_Kerning(face, left.index, right.index, FT_KERNING_UNSCALED, &kerning);
+    return float(kerning.x) / face->units_per_EM;
+}
+
+GlyphBitmap Fonts::Rasterize(Glyph glyph, float pixelSize, float shift, float outline) {
+    const FT_Face face = faces->all[glyph.face];
+    FT_Set_Char_Size(face, 0, ToFixed(pixelSize), 0, 0);
+    // Light hinting sharpens horizontal strokes and leaves the widths alone.
+    FT_Glyph shape = nullptr;
+    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP)) return {};
+    if (FT_Get_Glyph(face->glyph, &shape)) return {};
+    if (outline > 0) {
+        FT_Stroker_Set(faces->stroker, ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&shape, faces->stroker, false, true);
+    }
+    FT_Vector origin{ToFixed(shift), 0};
+    GlyphBitmap bitmap;
+    if (!FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, &origin, true)) {
+        bitmap = Copy(*reinterpret_cast<FT_BitmapGlyph>(shape));
+    }
+    FT_Done_Glyph(shape);
+    return bitmap;
+}
+
+}  // namespace vantoria
