@@ -3,7 +3,7 @@
 #include "engine/scene/type.h"
 #include "engine/ui/draw/ui_painter.h"
 #include "engine/ui/picture.h"
-#include "engine/ui/shape.h"
+#include "engine/ui/ui_shape.h"
 
 namespace vantoria {
 namespace {
@@ -33,7 +33,7 @@ void Image::Describe(Type<Image>& type) {
 
 void Image::Paint(UiPainter& painter, Rect rect, const Sprite& shown) const {
     if (!(fillAmount > 0) || rect.width <= 0 || rect.height <= 0) return;
-    if (const Shape* shape = shown.shape()) {
+    if (const UiShape* shape = shown.shape()) {
         // A bar keeps its rounded end by being shorter, not by being cut.
         if (isRadial()) KeepFilledPart(painter, rect);
         shape->Paint(painter, isRadial() ? rect : FilledPart(rect));

@@ -3,7 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/ui/picture.h"
-#include "engine/ui/shape.h"
+#include "engine/ui/ui_shape.h"
 
 namespace vantoria {
 namespace {
@@ -12,14 +12,14 @@ std::optional<Picture> Decode(std::string_view bytes) {
     return Picture::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
 }
 
-Shape ShapeNamed(std::string_view name) {
+UiShape ShapeNamed(std::string_view name) {
     Assets& assets = Assets::Get();
     const size_t slash = name.rfind('/');
     const std::string sheet = fmt::format("sprites/{}.json", name.substr(0, slash));
     if (slash != name.npos && assets.Exists(sheet)) {
         const auto shapes = assets.Cached<Json>(sheet, [&] { return std::make_shared<Json>(assets.ReadJson(sheet)); });
         if (const Json* found = shapes->Find(name.substr(slash + 1))) {
-            Shape shape;
+            UiShape shape;
             ReadValue(*found, shape);
             return shape;
         }
@@ -33,10 +33,10 @@ struct Sprite::Source {
     std::string name;
     std::string unreadFile;
     std::optional<Picture> picture;
-    std::optional<Shape> shape;
+    std::optional<UiShape> shape;
 };
 
-Sprite::Sprite(const Shape& shape) : source(std::make_shared<Source>(Source{.shape = shape})) {}
+Sprite::Sprite(const UiShape& shape) : source(std::make_shared<Source>(Source{.shape = shape})) {}
 
 Sprite Sprite::Named(std::string_view name) {
     const std::string file = fmt::format("sprites/{}.png", name);
@@ -77,13 +77,13 @@ const Picture* Sprite::picture() const {
     return source->picture ? &*source->picture : nullptr;
 }
 
-const Shape* Sprite::shape() const {
+const UiShape* Sprite::shape() const {
     return source && source->shape ? &*source->shape : nullptr;
 }
 
 void ReadValue(const Json& json, Sprite& sprite) {
     if (json.IsObject()) {
-        Shape shape;
+        UiShape shape;
         ReadValue(json, shape);
         sprite = Sprite(shape);
     } else {

@@ -10,7 +10,7 @@ namespace vantoria {
 
 class Json;
 struct Picture;
-struct Shape;
+struct UiShape;
 
 // What an Image shows: a picture or a shape. A cheap value, and empty by default.
 //
@@ -19,7 +19,7 @@ struct Shape;
 class Sprite {
 public:
     Sprite() = default;
-    explicit Sprite(const Shape& shape);
+    explicit Sprite(const UiShape& shape);
 
     // Throws an Error when nothing has that name. The picture itself is read when it is first shown.
     static Sprite Named(std::string_view name);
@@ -32,7 +32,7 @@ public:
     // Empty for a sprite that was not found by name.
     std::string_view name() const;
     const Picture* picture() const;
-    const Shape* shape() const;
+    const UiShape* shape() const;
 
 private:
     struct Source;

@@ -1,4 +1,4 @@
-#include "engine/ui/shape.h"
+#include "engine/ui/ui_shape.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +28,7 @@ struct Loop {
 // Paints a shape as nested loops. Wherever the colour changes, two loops lie a pixel apart, which smooths the step.
 class ShapeMesh {
 public:
-    ShapeMesh(const Shape& shape, UiPainter& painter, const Rect& rect)
+    ShapeMesh(const UiShape& shape, UiPainter& painter, const Rect& rect)
         : shape(shape),
           painter(painter),
           rect(rect),
@@ -116,7 +116,7 @@ private:
         }
     }
 
-    const Shape& shape;
+    const UiShape& shape;
     UiPainter& painter;
     const Rect rect;
     const float halfSide, radius;
@@ -125,7 +125,7 @@ private:
     int current = 0;
 };
 
-void PaintCellLines(const Shape& shape, UiPainter& painter, const Rect& rect) {
+void PaintCellLines(const UiShape& shape, UiPainter& painter, const Rect& rect) {
     for (int i = 1; i < shape.cells; ++i) {
         const float left = rect.x + rect.size().x * i / shape.cells - shape.edgeWidth / 2;
         const Rect line = painter.Snap(Rect{left, rect.y, shape.edgeWidth, rect.height});
@@ -135,7 +135,7 @@ void PaintCellLines(const Shape& shape, UiPainter& painter, const Rect& rect) {
 
 }  // namespace
 
-void ReadValue(const Json& json, Shape& shape) {
+void ReadValue(const Json& json, UiShape& shape) {
     shape = {};
     for (const auto& [key, value] : json.AsObject()) {
         if (key == "fill") {
@@ -160,7 +160,7 @@ void ReadValue(const Json& json, Shape& shape) {
     }
 }
 
-void Shape::Paint(UiPainter& painter, const Rect& rect) const {
+void UiShape::Paint(UiPainter& painter, const Rect& rect) const {
     const Rect snapped = painter.Snap(rect);
     if (snapped.size().x <= 0 || snapped.size().y <= 0) return;
     ShapeMesh(*this, painter, snapped).Paint();

@@ -8,7 +8,7 @@ class Json;
 class UiPainter;
 
 // A plate, disc or ring that is drawn as geometry, and so is exact at any size. Lengths are canvas units.
-struct Shape {
+struct UiShape {
     float chamfer = 0;  // Cuts the top left and the bottom right corner.
     float radius = 0;   // Rounds all four; half the shorter side or more makes a disc or a pill.
     Color fillFrom{0, 0, 0, 0};
@@ -22,6 +22,6 @@ struct Shape {
 };
 
 // {"chamfer": 20, "fill": ["#24426A", "#1A3152"], "edge": "#3D5F8A"}. One colour fills evenly; a radius may be "round".
-void ReadValue(const Json& json, Shape& shape);
+void ReadValue(const Json& json, UiShape& shape);
 
 }  // namespace vantoria
