@@ -52,6 +52,11 @@ void ReadValue(const Json& json, Anchor& anchor) {
         anchor = AnchorNamed(json.AsString());
         return;
     }
+    if (json.size() == 2) {
+        ReadValue(json, anchor.min);
+        anchor.max = anchor.min;
+        return;
+    }
     Vec4 corners;
     ReadValue(json, corners);
     anchor = {{corners.x, corners.y}, {corners.z, corners.w}};

@@ -12,7 +12,8 @@ struct Alignment {
 };
 
 // The part of its parent that an element holds on to. Where the two differ the element stretches between them.
-// In data: an alignment, "stretch", a strip such as "stretch-top" or "stretch-left", or [minX, minY, maxX, maxY].
+// In data: an alignment, "stretch", a strip such as "stretch-top" or "stretch-left", [x, y] or
+// [minX, minY, maxX, maxY].
 struct Anchor {
     Vec2 min{0.5F};
     Vec2 max{0.5F};
