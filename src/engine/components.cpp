@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/components.h"
 
 namespace vantoria {
 
@@ -14,6 +15,7 @@ void RegisterEngineComponents(Registry& registry) {
     registry
         .Add<Rigidbody, SphereCollider, BoxCollider, CapsuleCollider, PlaneCollider, TerrainCollider, MeshCollider>();
     registry.Add<AudioSource, AudioListener, NavGraph>();
+    RegisterUiComponents(registry);
 }
 
 }  // namespace vantoria

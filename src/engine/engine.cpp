@@ -12,6 +12,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
 
 namespace vantoria {
 
@@ -26,6 +27,7 @@ struct Engine::Systems {
     std::optional<Window> window;
     Assets assets;
     Renderer renderer;
+    UiSystem ui;
     Registry registry;
     Physics physics;
     Audio audio{AudioOutput::Silent};
@@ -58,6 +60,7 @@ void Engine::RunFrame(float realSeconds, Drawing drawing) {
     s.world.SwitchSceneIfDue();
 
     s.input.BeginFrame();
+    s.ui.HandleInput();
 
     s.world.RunStarts();
     RunSteps();

@@ -60,14 +60,14 @@ void Text::Describe(Type<Text>& type) {
 }
 
 void Text::CheckAsset(AssetCheck& check) const {
-    check.Require(term_.empty() || Localization::Get().HasTerm(term_), "there is no term \"{}\"", term_);
+    RequireTerm(check, term_);
     check.Require(fontSize > 0 && minFontSize > 0, "a font size must be above 0");
 }
 
 const std::string& Text::text() const {
     if (!term_.empty() && translatedInto != Localization::Get().language()) {
         translatedInto = Localization::Get().language();
-        text_ = Localization::Get().Translate(term_);
+        text_ = Translate(term_);
         shapedWith.reset();
     }
     return text_;
@@ -84,7 +84,7 @@ void Text::SetTerm(std::string_view term) {
     if (term.empty()) return SetText("");
     if (term == term_) return;
     term_ = term;
-    translatedInto.clear();
+    translatedInto = {};
 }
 
 void Text::Reshape() {

@@ -52,7 +52,7 @@ private:
 
     std::string term_;
     mutable std::string text_;
-    mutable std::string translatedInto;  // The language of `text_`, when that comes from the term.
+    mutable std::string_view translatedInto;  // The language of `text_`, when that comes from the term.
     mutable std::optional<TextLayout::Style> shapedWith;
     TextLayout layout;
 };
