@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/type.h"
+#include "measure/allocations.h"
 #include "support/test_engine.h"
 
 namespace vantoria {
@@ -128,6 +129,40 @@ TEST(Bodies, KinematicBodiesStandFirmAndLayersThatDoNotMeetPassThrough) {
     plane.SetVelocity(kForward * 200.0F);
     RunSteps(10);
     EXPECT_GT(plane.position().z, 20);
+}
+
+TEST(Bodies, AreDrawnMovingEvenlyAtAnyStepLength) {
+    for (const float stepLength : {0.02F, 0.006F, 0.002F}) {
+        TestEngine engine;
+        Time::SetStepLength(stepLength);
+        const Object& ball = Ball(engine, {}, kForward * 60.0F).object();
+        engine.RunFrames(5);
+        for (int frame = 0; frame < 20; ++frame) {
+            const float before = ball.drawnPose().position.z;
+            engine.RunFrames(1);
+            ASSERT_NEAR(ball.drawnPose().position.z - before, 1, 0.01) << "at steps of " << stepLength;
+        }
+    }
+}
+
+TEST(Bodies, SteppingPoolingAndQueriesAllocateNothingOnceWarm) {
+    TestEngine engine;
+    AddFlatTerrain();
+    engine.Spawn(R"({"SphereCollider": {"radius": 500, "isTrigger": true}})");
+    Rigidbody& ball = Ball(engine, {0, 1, 0}, {});
+    std::vector<Collider*> found;
+    const auto play = [&] {
+        ball.object().SetActive(false);
+        ball.object().SetActive(true);
+        ball.SetVelocity({90, -5, 0});
+        RunSteps(5);
+        Physics::Get().SphereCast({0, 50, 0}, 2, -kUp, 100);
+        Physics::Get().OverlapSphere({}, 100, kAllLayers, found);
+    };
+    play();
+    const int64_t before = AllocationCount();
+    play();
+    EXPECT_EQ(AllocationCount(), before);
 }
 
 TEST(Triggers, TellBothSidesOnceOnTheWayInAndOnceOnTheWayOut) {
