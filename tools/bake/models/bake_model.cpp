@@ -1,11 +1,9 @@
-#include <SDL_image.h>
-
 #include "bake/job.h"
 #include "bake/models/glb_writer.h"
 #include "bake/models/model_recipe.h"
 #include "bake/models/rig.h"
 #include "bake/models/studio.h"
-#include "engine/core/error.h"
+#include "bake/png_file.h"
 #include "engine/core/files.h"
 
 namespace vantoria::bake {
@@ -14,15 +12,7 @@ namespace {
 constexpr models::Shot kIconShot{.yaw = 42, .elevation = 27, .width = 512, .height = 320};
 
 void WriteIcon(const models::Model& plane, const std::filesystem::path& file) {
-    std::vector<std::uint8_t> pixels = Photograph(InFlight(plane), kIconShot);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconShot.width, kIconShot.height, 32, kIconShot.width * 4,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    std::filesystem::create_directories(file.parent_path());
-    if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {
-        throw Error("{} cannot be written: {}", file.string(), SDL_GetError());
-    }
+    WritePng(file, kIconShot.width, kIconShot.height, Photograph(InFlight(plane), kIconShot));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bake/job.h"
+#include "bake/png_file.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 
@@ -42,11 +43,7 @@ void BakeSprite(const Job& job) {
         IMG_LoadSizedSVG_RW(stream.get(), side, side), SDL_FreeSurface};
     if (!picture) throw Error("cannot be drawn: {}", IMG_GetError());
 
-    const std::filesystem::path result = job.Result(".png");
-    std::filesystem::create_directories(result.parent_path());
-    if (IMG_SavePNG(picture.get(), result.c_str()) != 0) {
-        throw Error("cannot write {}: {}", result.string(), IMG_GetError());
-    }
+    WritePng(job.Result(".png"), *picture);
 }
 
 }  // namespace vantoria::bake
