@@ -13,6 +13,11 @@ constexpr float kFrameFill = 0.96f;
 constexpr float kCameraDistanceInRadii = 4.5f;
 constexpr float kFar = std::numeric_limits<float>::max();
 
+constexpr int kOutlineWidth = 2;
+constexpr Color kOutline{0.62f, 0.8f, 1, 0.6f};
+
+constexpr float kLightYawFromCamera = -28;
+constexpr float kLightElevation = 50;
 constexpr Vec3 kKeyLight{1.08f, 0.94f, 0.76f};
 constexpr Vec3 kSkyFill{0.27f, 0.35f, 0.52f};
 constexpr Vec3 kGroundFill{0.19f, 0.23f, 0.33f};
@@ -168,20 +173,38 @@ Vec4 Resolve(const Mesh& mesh, const View& view, const Lighting& lighting, glm::
     return covered > 0 ? Vec4(sum / covered, covered / kSamples) : Vec4(0);
 }
 
+// Lays a pixel over a pale edge around the model, without which navy fins would vanish on the dark panels.
+Vec4 Outlined(const std::vector<Vec4>& picture, glm::ivec2 size, glm::ivec2 place) {
+    float edge = 0;
+    for (int y = -kOutlineWidth; y <= kOutlineWidth; y++) {
+        for (int x = -kOutlineWidth; x <= kOutlineWidth; x++) {
+            const glm::ivec2 near = glm::clamp(place + glm::ivec2(x, y), glm::ivec2(0), size - 1);
+            const float reach = Clamp01(kOutlineWidth + 1 - length(Vec2(x, y)));
+            edge = std::max(edge, picture[near.y * size.x + near.x].a * reach);
+        }
+    }
+    const Vec4 model = picture[place.y * size.x + place.x];
+    const float alpha = model.a + edge * kOutline.a * (1 - model.a);
+    return {glm::mix(kOutline.rgb(), Vec3(model), alpha > 0 ? model.a / alpha : 0), alpha};
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> Photograph(const Mesh& mesh, const Shot& shot) {
-    const View view(mesh, Bearing(shot.yaw, shot.elevation), glm::ivec2(shot.width, shot.height) * kOversampling);
-    const Lighting lighting(mesh, Bearing(shot.yaw - 28, 50));
+    const glm::ivec2 size(shot.width, shot.height);
+    const View view(mesh, Bearing(shot.yaw, shot.elevation), size * kOversampling);
+    const Lighting lighting(mesh, Bearing(shot.yaw + kLightYawFromCamera, kLightElevation));
 
-    std::vector<std::uint8_t> picture;
-    for (int y = 0; y < shot.height; y++) {
-        for (int x = 0; x < shot.width; x++) {
-            const Vec4 colour = Resolve(mesh, view, lighting, {x, y});
-            for (int channel = 0; channel < 4; channel++) picture.push_back(std::uint8_t(colour[channel] * 255 + 0.5f));
-        }
+    std::vector<Vec4> picture;
+    for (int i = 0; i < size.x * size.y; i++)
+        picture.push_back(Resolve(mesh, view, lighting, {i % size.x, i / size.x}));
+
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < size.x * size.y; i++) {
+        const Vec4 colour = Outlined(picture, size, {i % size.x, i / size.x});
+        for (int channel = 0; channel < 4; channel++) bytes.push_back(std::uint8_t(colour[channel] * 255 + 0.5f));
     }
-    return picture;
+    return bytes;
 }
 
 }  // namespace vantoria::bake::models
