@@ -10,3 +10,6 @@ vec3 sky(vec3 direction) {
 
 // How much of something this far away the fog hides.
 float fog(float range) { return 1. - exp(-sq(range * fogDensity)); }
+
+// The same for land and sea, which the haze swallows whole before the range at which they stop being drawn.
+float groundFog(float range) { return mix(fog(range), 1., smoothstep(4400., 7200., range)); }

@@ -32,6 +32,7 @@ struct MaterialRecord : Material {
         type.Field("cull", &Material::cull);
         type.Field("blend", &Material::blend);
         type.Field("shadows", &Material::shadows);
+        type.Field("writesDepth", &Material::writesDepth);
         type.Field("values", &MaterialRecord::namedValues);
         type.Field("textures", &MaterialRecord::textures);
     }

@@ -28,10 +28,11 @@ public:
     std::string shader;
     std::vector<std::string> defines;
     Queue queue = Queue::Opaque;
-    int order = 0;         // Within the queue, lowest first.
-    bool cull = true;      // Skips the faces that look away.
-    bool blend = false;    // With premultiplied alpha. The transparent queue always blends.
-    bool shadows = false;  // Casts shadows inside a ShadowArea, where its shader is built with SHADOWED defined.
+    int order = 0;             // Within the queue, lowest first.
+    bool cull = true;          // Skips the faces that look away.
+    bool blend = false;        // With premultiplied alpha. The transparent queue always blends.
+    bool shadows = false;      // Casts shadows inside a ShadowArea, where its shader is built with SHADOWED defined.
+    bool writesDepth = false;  // Even in the sky and the transparent queue.
 
     // The shared material in "materials/<name>.json".
     static std::shared_ptr<Material> Load(std::string_view name);

@@ -33,7 +33,7 @@ size_t RunLength(std::span<const DrawList::Entry* const> entries, size_t first) 
 void SetStateFor(const Material& material) {
     Switch(GL_CULL_FACE, material.cull);
     Switch(GL_BLEND, material.blend || material.queue == Material::Queue::Transparent);
-    glDepthMask(material.queue < Material::Queue::Sky);
+    glDepthMask(material.queue < Material::Queue::Sky || material.writesDepth);
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+#include "engine/scenery/terrain.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/height_field.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gltf.h"
+#include "engine/scene/type.h"
+#include "engine/scenery/endless.h"
+
+namespace vantoria {
+namespace {
+
+// By this range land.glsl has sunk the details into the ground.
+constexpr float kDetailRange = 2300;
+
+// A height map's red and green are the high and the low byte of a count of steps above its floor.
+constexpr float kHeightMapFloor = -256;
+constexpr float kHeightMapStep = 1.0F / 32;
+
+std::filesystem::path Locate(const std::string& path) {
+    const auto file = Assets::Get().Locate(path);
+    if (!file) throw Error("there is no asset {}", path);
+    return *file;
+}
+
+std::shared_ptr<const HeightField> ReadHeightMap(const std::string& path) {
+    const Bitmap map = Bitmap::Load(Locate(path));
+    auto field = std::make_shared<HeightField>(HeightField{.columns = map.width,
+                                                           .rows = map.height,
+                                                           .cellSize = kWorldPeriod / static_cast<float>(map.width),
+                                                           .origin = Vec2(-kWorldPeriod / 2),
+                                                           .repeats = true});
+    field->heights.reserve(map.bytes.size() / 4);
+    for (size_t i = 0; i < map.bytes.size(); i += 4) {
+        field->heights.push_back(kHeightMapFloor +
+                                 static_cast<float>(map.bytes[i] << 8 | map.bytes[i + 1]) * kHeightMapStep);
+    }
+    return field;
+}
+
+std::vector<Vec3> ReadTriangles(const std::string& path) {
+    std::vector<Vec3> corners;
+    for (const ModelNode::Part& part : ReadModel(Locate(path)).parts) {
+        const Geometry& geometry = part.mesh->geometry();
+        for (const uint32_t index : geometry.indices) corners.push_back(geometry.vertices[index].position);
+    }
+    return corners;
+}
+
+// Chunks are wide and flat, so a box passes over many that a sphere would not.
+bool SeesBox(const View& view, Vec3 center, Vec3 extent, float range) {
+    if (length(glm::max(glm::abs(center - view.eye) - extent, 0.0F)) > range) return false;
+    return std::ranges::all_of(view.planes, [&](const Vec4& plane) {
+        return dot(Vec3(plane), center) + plane.w >= -dot(glm::abs(Vec3(plane)), extent);
+    });
+}
+
+// Rings that widen outwards: one huge triangle would make the waves swim.
+Geometry BuildSheet() {
+    constexpr uint32_t kSides = 16;
+    Geometry sheet;
+    for (const float radius : {0.0F, 400.0F, 1500.0F, kSightRange * 1.1F}) {
+        const auto ring = static_cast<uint32_t>(sheet.vertices.size());
+        for (uint32_t side = 0; side < kSides; side++) {
+            sheet.vertices.push_back({Euler(0, 360.0F / kSides * static_cast<float>(side), 0) * kForward * radius});
+            if (ring == 0) continue;
+            const uint32_t here = ring + side;
+            const uint32_t next = ring + (side + 1) % kSides;
+            sheet.indices.insert(sheet.indices.end(), {here - kSides, here, next, here - kSides, next, next - kSides});
+        }
+    }
+    return sheet;
+}
+
+}  // namespace
+
+void Terrain::Describe(Type<Terrain>& type) {
+    type.Inherit<Drawable>();
+    type.Field("files", &Terrain::files);
+    type.Field("detailMaterial", &Terrain::detailMaterial);
+    type.Field("landmarks", &Terrain::landmarks);
+    type.Check(&Terrain::CheckAsset);
+}
+
+void Terrain::CheckAsset(AssetCheck& check) const {
+    for (const char* ending : {".glb", "_solid.glb", "_heights.png"}) {
+        check.Require(Assets::Get().Exists(files + ending), "there is no asset {}{}", files, ending);
+    }
+    check.Require(sharedMaterial() && detailMaterial, "the land needs both of its materials");
+}
+
+void Terrain::OnCreate() {
+    ins = this;
+    if (auto* ground = object().Get<TerrainCollider>()) ground->SetField(field());
+    if (landmarks) landmarks->SetTriangles(ReadTriangles(files + "_solid.glb"));
+}
+
+void Terrain::OnStep() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !landmarks) return;
+    const Vec3 shift = ShiftToward(Vec3(0), camera->object().position());
+    if (landmarks->object().localPosition() != shift) landmarks->object().SetLocalPosition(shift);
+}
+
+const std::shared_ptr<const HeightField>& Terrain::field() const {
+    if (!field_) field_ = ReadHeightMap(files + "_heights.png");
+    return field_;
+}
+
+float Terrain::HeightAt(float x, float z) const {
+    return std::max(field()->HeightAt(x, z), 0.0F);
+}
+
+bool Terrain::Hides(Vec3 from, Vec3 direction) const {
+    constexpr float kStride = 60;
+    for (float range = kStride; range < kSightRange; range += kStride) {
+        const Vec3 point = from + direction * range;
+        if (point.y < HeightAt(point.x, point.z)) return true;
+    }
+    return false;
+}
+
+// The meshes wait for the first drawn frame, so that a battle without a display never reads them.
+void Terrain::LoadChunks() {
+    for (const ModelNode& node : ReadModel(Locate(files + ".glb")).children) {
+        for (const ModelNode::Part& part : node.parts) {
+            Vec3 low = part.mesh->bounds().center;
+            Vec3 high = low;
+            for (const Vertex& vertex : part.mesh->geometry().vertices) {
+                low = glm::min(low, vertex.position);
+                high = glm::max(high, vertex.position);
+            }
+            chunks.push_back({part.mesh, (low + high) / 2.0F, (high - low) / 2.0F, node.name.starts_with("detail")});
+        }
+    }
+}
+
+void Terrain::Draw(DrawList& list) {
+    if (chunks.empty()) LoadChunks();
+    const View& view = list.view();
+    for (const Chunk& chunk : chunks) {
+        const float range = chunk.isDetail ? kDetailRange : kSightRange;
+        const Material& material = chunk.isDetail ? *detailMaterial : *sharedMaterial();
+        ForEachRepeat(chunk.center, view.eye, range + length(chunk.extent), [&](Vec3 shift) {
+            if (!SeesBox(view, chunk.center + shift, chunk.extent, range)) return;
+            list.AddUnculled(*chunk.mesh, material, glm::translate(Mat4(1), shift));
+        });
+    }
+}
+
+void Sea::Draw(DrawList& list) {
+    if (!sharedMaterial()) return;
+    if (!sheet) sheet = std::make_shared<Mesh>(BuildSheet());
+    const Vec3 underEye(list.view().eye.x, object().position().y, list.view().eye.z);
+    list.AddUnculled(*sheet, *sharedMaterial(), glm::translate(Mat4(1), underEye));
+}
+
+}  // namespace vantoria

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+namespace vantoria {
+
+// A table of pictures of one size, filled row by row.
+class Sheet {
+public:
+    Sheet(int columns, int count, glm::ivec2 cellSize)
+        : columns(columns), bitmap(columns * cellSize.x, (count + columns - 1) / columns * cellSize.y) {}
+
+    void Add(const Bitmap& picture) {
+        const int left = filled % columns * picture.width;
+        const int top = filled / columns * picture.height;
+        for (int y = 0; y < picture.height; y++) {
+            for (int x = 0; x < picture.width; x++) bitmap.Set(left + x, top + y, picture.At(x, y));
+        }
+        filled++;
+    }
+
+    void Save(const std::filesystem::path& file) const { bitmap.SavePng(file); }
+
+private:
+    int columns;
+    int filled = 0;
+    Bitmap bitmap;
+};
+
+}  // namespace vantoria
