@@ -7,6 +7,8 @@
 
 namespace vantoria {
 
+class Object;
+
 struct Weather {
     const char* name;
     float hour, cloud, fog, rain, snow, lightning;
