@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantoria {
+
+class Registry;
+
+void RegisterRewardWidgets(Registry& registry);
+
+}  // namespace vantoria

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vantoria {
+
+class Registry;
+
+void RegisterSharedWidgets(Registry& registry);
+
+}  // namespace vantoria
