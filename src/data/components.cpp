@@ -1,7 +1,11 @@
 #include "data/components.h"
 
+#include "data/widgets/components.h"
+
 namespace vantoria {
 
-void RegisterDataComponents([[maybe_unused]] Registry& registry) {}
+void RegisterDataComponents(Registry& registry) {
+    RegisterRewardWidgets(registry);
+}
 
 }  // namespace vantoria
