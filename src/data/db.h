@@ -31,7 +31,7 @@ public:
     Sprite GetPeopleIcon(std::string_view name) const;
 
 private:
-    void OnCreate() override { ins = this; }
+    void OnCreate() override;
 };
 
 // The weapons that automatic vehicles are armed with.

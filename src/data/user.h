@@ -3,13 +3,11 @@
 #include <functional>
 
 #include "data/balance_rows.h"
+#include "data/game_caculate.h"
 #include "foundation/statics.h"
 #include "foundation/vantoria_event.h"
 
 namespace vantoria {
-
-// How a saved number is updated.
-enum class GameCaculate { Replace, Add, Subtract, Multiply, Divide };
 
 // The player's progress. Every operation that changes it saves both records, unless it says otherwise; whoever sets a
 // field of a record calls SaveLocal. Loading replaces the records, so keep nothing of them across one.
@@ -114,10 +112,12 @@ public:
 
 private:
     void OnCreate() override;
+    void Take(Cloud records);
     void SaveAndReload();
     void SelectPlayablePlane();
     void ApplyOptions();
     Rewardable::S& EntryOf(std::string_view id);
+    void Apply(const Rewardable::Q& quantity, bool isSubstract);
     void ReplaceStages(int count, int star);
     void Claim(const MilestoneRow& row, std::vector<IdRecord>& claims, NewType badge);
     void AdvanceGift(GiftRecord& gift);

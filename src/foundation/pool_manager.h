@@ -44,6 +44,7 @@ public:
 
 private:
     void OnCreate() override;
+    void CheckAsset(AssetCheck& check) const;
     void Register(Object& placed);
     const Object& Registered(std::string_view name) const;
     FreeList& QueueOf(std::string_view name);
