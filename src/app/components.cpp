@@ -1,9 +1,11 @@
 #include "app/components.h"
 
+#include "app/intro_manager.h"
 #include "battle/components.h"
 #include "combat/components.h"
 #include "data/components.h"
 #include "engine/components.h"
+#include "engine/scene/registry.h"
 #include "foundation/components.h"
 #include "lobby/components.h"
 #include "sdk/components.h"
@@ -20,6 +22,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterCombatComponents(registry);
     RegisterBattleComponents(registry);
     RegisterLobbyComponents(registry);
+    registry.Add<IntroManager>();
 }
 
 }  // namespace vantoria

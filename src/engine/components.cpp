@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/assets/localization.h"
 #include "engine/audio/audio_source.h"
 #include "engine/nav/nav_graph.h"
 #include "engine/physics/collider.h"
@@ -18,6 +19,7 @@ void RegisterEngineComponents(Registry& registry) {
         .Add<Rigidbody, SphereCollider, BoxCollider, CapsuleCollider, PlaneCollider, TerrainCollider, MeshCollider>();
     registry.Add<AudioSource, AudioListener, NavGraph>();
     RegisterUiComponents(registry);
+    registry.Rule(Localization::CheckTexts);
 }
 
 }  // namespace vantoria

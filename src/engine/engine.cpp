@@ -1,10 +1,13 @@
 #include "engine/engine.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/localization.h"
 #include "engine/assets/templates.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
+#include "engine/device/clock.h"
 #include "engine/device/input.h"
+#include "engine/device/preferences.h"
 #include "engine/device/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/models.h"
@@ -19,13 +22,19 @@ namespace vantoria {
 // In the order in which they start; they end in reverse, once every object is gone.
 struct Engine::Systems {
     explicit Systems(const EngineOptions& options)
-        : device(options.device), screen(options.size), assets(options.assetFolders) {}
+        : device(options.device),
+          clock(device.dataFolder, options.virtualClockStart),
+          screen(options.size),
+          assets(options.assetFolders) {}
 
     Device device;
+    Preferences preferences{device.dataFolder};
+    Clock clock;
     Screen screen;
     Input input;
     std::optional<Window> window;
     Assets assets;
+    Localization localization{device.language};
     Renderer renderer;
     UiSystem ui;
     Registry registry;
@@ -75,6 +84,7 @@ void Engine::RunFrame(float realSeconds, Drawing drawing) {
 
     s.world.routines().ResumeAtEndOfFrame();
     s.world.DestroyDoomed();
+    s.preferences.Commit();
 }
 
 void Engine::RunSteps() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/device/preferences.h"
 #include "engine/device/window.h"
 
 namespace vantoria {
@@ -15,7 +16,10 @@ bool HasVisibleWindow() {
 }  // namespace
 
 void Device::SetInBackground(bool inBackground) {
-    if (std::exchange(isInBackground_, inBackground) != inBackground) onBackground.Raise(inBackground);
+    if (std::exchange(isInBackground_, inBackground) == inBackground) return;
+    onBackground.Raise(inBackground);
+    // A phone may end an application in the background without another frame.
+    if (inBackground) Preferences::Get().Save();
 }
 
 std::string Device::clipboard() const {

@@ -53,6 +53,10 @@ Sprite Sprite::Named(std::string_view name) {
     return sprite;
 }
 
+Sprite Sprite::Find(std::string_view name) {
+    return Assets::Get().Exists(fmt::format("sprites/{}.png", name)) ? Named(name) : Sprite();
+}
+
 Sprite Sprite::FromBytes(std::string_view bytes) {
     Sprite sprite;
     if (auto picture = Decode(bytes)) sprite.source = std::make_shared<Source>(Source{.picture = std::move(picture)});

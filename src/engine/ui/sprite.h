@@ -23,6 +23,8 @@ public:
 
     // Throws an Error when nothing has that name. The picture itself is read when it is first shown.
     static Sprite Named(std::string_view name);
+    // The picture of that name; empty when there is none.
+    static Sprite Find(std::string_view name);
     // From the bytes of a PNG, JPEG or WebP file; empty when they are none.
     static Sprite FromBytes(std::string_view bytes);
 
