@@ -24,6 +24,15 @@ std::string StageReward::conditionText() const {
     return {};
 }
 
+void AddToTotals(std::vector<Rewardable::Q>& totals, const Rewardable::Q& added) {
+    const auto same = std::ranges::find(totals, added.id, &Rewardable::Q::id);
+    if (same == totals.end()) {
+        totals.emplace_back(added.id, added.krw);
+    } else {
+        same->krw += added.krw;
+    }
+}
+
 std::vector<StageReward> Statics::GetStageRewards(int stageIdx) {
     using Kind = StageReward::Type;
     const int number = stageIdx + 1;

@@ -21,4 +21,7 @@ struct StageReward {
     std::string conditionText() const;
 };
 
+// Adds the amount to the entry of the same id, or appends one.
+void AddToTotals(std::vector<Rewardable::Q>& totals, const Rewardable::Q& added);
+
 }  // namespace vantoria

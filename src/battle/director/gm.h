@@ -40,7 +40,7 @@ public:
     Ref<UiText> uiTxt_state;
     Ref<Text> txt_bossName;
     Ref<UIAlertText> uiPause;
-    Ref<UiLoading> uiLoading;
+    Ref<UiLoading> uiLoading;  // Left empty, it is the one of the scene.
     Ref<Object> Countcanvas;
     Ref<Vehicle> lVehicle;  // The player's plane, from the frame after it is made.
     Ref<Stage> stage;
@@ -70,6 +70,8 @@ public:
     void ToLobby();
     void Restart();
     void NextStage();
+    // For a battle that cannot be played: an error in the log, and back to the lobby.
+    void GiveUp(std::string_view reason);
 
     void OnJoinedRoom();
     void OnJoinedLobby() { OnJoinedRoom(); }
@@ -104,6 +106,8 @@ public:
     void TestLocalUpgrade();
 
 private:
+    enum class Exit { Lobby, Restart, Next };
+
     void OnCreate() override;
     void OnStart() override;
     void OnStep() override;
@@ -115,8 +119,7 @@ private:
     void ShowModeExtras();
     Routine HandOverPlane(Ref<Vehicle> plane, bool isRespawn);
     bool modeHasPlayer() const;
-    void GiveUp(std::string_view reason);
-    void Leave(bool isLeave, bool isRestart, bool isNext, bool wasCleared);
+    void Leave(Exit exit, bool wasCleared);
 
     Routine CountDown();
     Routine IntroduceBoss(Ref<Actor> boss, std::function<void()> callback);

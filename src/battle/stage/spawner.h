@@ -1,15 +1,14 @@
 #pragma once
 
-#include <map>
+#include <span>
 
 #include "data/user_data.h"
-#include "data/vehicle_record.h"
+#include "engine/scene/component.h"
 
 namespace vantoria {
 
 class Area;
-class Controllable;
-class Stage;
+class Flight;
 
 // Keeps a number of automatic planes flying, from its zone, until its allowance is used up. Switching it off takes
 // its planes away.
@@ -22,7 +21,7 @@ public:
     Mode mode = Mode::Wave;
     UserData::Faction faction = UserData::Faction::Alliance;
     bool forceStart = false;
-    std::vector<Ref<Controllable>> prefabs;
+    std::vector<Ref<Flight>> prefabs;
     int lv = 1;
     int maxCnt = 3;    // Alive at once.
     int totalCnt = 3;  // Still to come.
@@ -30,10 +29,12 @@ public:
     // Planes of these templates carry a second mark, of the kind with that number.
     std::vector<std::string> markPrefabs;
     std::vector<int> markTypePrefabs;
-    std::vector<Ref<Controllable>> ctrls;  // Its living planes.
+    std::vector<Ref<Flight>> ctrls;  // Its living planes.
 
     static void Describe(Type<Spawner>& type);
 
+    // An id without a template leaves an empty place, which spawns nothing when it is drawn.
+    void SetPrefabs(std::span<const std::string> planeIds);
     // These start it, also after it was switched off and on again.
     void ForceStart();
     void Spawn(int lv, int maxCnt, int totalCnt);
@@ -47,9 +48,9 @@ private:
     Routine StartNextFrame();
     Routine KeepFilled();
     bool isFull() const { return std::ssize(ctrls) >= maxCnt; }
-    void SpawnOne(const Controllable& original);
-    void Enlist(Controllable& plane);
-    void AddExtraMark(Controllable& plane, const std::string& id) const;
+    void SpawnOne(const Flight& original);
+    void Enlist(Flight& plane);
+    void AddExtraMark(Flight& plane) const;
 
     RoutineHandle spawning;
 };

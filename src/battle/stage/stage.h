@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "combat/actors/destroyable.h"
 #include "data/save_records.h"
 #include "data/stage_reward.h"
 #include "foundation/statics.h"
@@ -12,7 +13,6 @@ class Area;
 class Flight;
 class FlightSetup;
 class Spawner;
-struct DmgInfo;
 
 // Runs one battle's objectives: starts its steps in turn, counts kills, score and time, and tells the director when
 // it is over. Its object is named by its index.
@@ -152,14 +152,16 @@ private:
     void StartDestroy(Step& current);
     void StartActivate(Step& current);
     void StartBoss(Step& current);
-    void CompleteStep(Step& completed, Actor* destroyed);
+    bool isPastLastStep() const { return stepIdx >= std::ssize(steps); }
+    void GoToNextStep(Actor* destroyed);
     void OfferNextWave();
     void CountKill(Actor& actor);
     void ForgetTarget(const Actor& dead);
     void StopStepRoutines();
+    void PutMarkerAway();
     Routine FlyToWaypoint();
     Routine CountTimeDown();
-    void ReturnFromCinematic(Flight& plane);
+    void ReturnFromCinematic(Flight* plane);
 
     RoutineHandle waypointRoutine, timerRoutine;
     Ref<Object> waypointMarker;
@@ -168,12 +170,13 @@ private:
 };
 
 // Marks an actor as the target of a step, and remembers who destroyed it.
-class StageStepTarget : public Component {
+class StageStepTarget : public Component, public ActorWatcher {
 public:
     Ref<Actor> actor, from;
     int stepIdx = 0;
 
     void AddOnDeactivate(const Stage::Step& step) { stepIdx = step.idx; }
+    void OnActorKilled(const DmgInfo& lastHit) override;
 
 private:
     void OnCreate() override { actor = object().Get<Actor>(); }

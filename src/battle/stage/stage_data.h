@@ -49,7 +49,7 @@ struct StageData {
 struct StageEntry {
     std::string name, placement, settings;
 
-    // Throws an Error when there is no name or no sound placement.
+    // Throws an Error when there is no name or no placement.
     explicit StageEntry(std::string_view text);
 
     // What a step calls it by.
@@ -60,6 +60,21 @@ struct StageEntry {
 
     static bool IsSpawnerZone(std::string_view name);
 };
+
+inline constexpr const char* kZoneFolder = "StageEditor/";
+inline constexpr const char* kPlayerZoneName = "spawn_player";
+
+// Where the templates of one list of entries are, and how many parts of an entry's name say which.
+struct ThingFolder {
+    const char* path;
+    int nameParts;
+
+    std::string PathOf(const StageEntry& entry) const { return path + entry.templateName(nameParts); }
+};
+
+inline constexpr ThingFolder kObjectFolder{"StageObjs/", 1};
+inline constexpr ThingFolder kPlaneFolder{"Rewardables/Vehicles/", 2};
+inline constexpr ThingFolder kBossFolder{"Bosses/", 2};
 
 // The settings of a spawner's zone.
 struct SpawnerSettings {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "battle/stage/stage_data.h"
@@ -19,7 +20,7 @@ public:
 
     Ref<Object> stageRoot;  // The laid-out stage that Serialize reads.
     S s;
-    std::map<std::string, Ref<Actor>> allActors;  // By entry.
+    std::map<std::string, Ref<Actor>> allActors;  // By entry; empty for a thing that is no actor.
     bool isLoaded = false;                        // The last request is over, however it went.
     bool hasFailed = false;                       // The stage has data, and the log says what is wrong with it.
     int stageIdx = 0;
@@ -51,6 +52,7 @@ private:
     void BuildBackground(Stage& stage) const;
     void BuildSteps(Stage& stage) const;
     std::vector<std::string> WriteGroup(std::string_view name) const;
+    void FollowMovedTargets();
 };
 
 // Carries a spawner's settings between its zone and the zone's entry.
@@ -61,7 +63,7 @@ public:
     Data data;
 
     std::string GetDataStr();
-    // Throws an Error at a text that cannot be read, or at an unknown plane.
+    // Throws an Error at a text that cannot be read.
     void SetSpawner(std::string_view text);
 };
 

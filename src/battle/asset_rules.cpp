@@ -1,0 +1,193 @@
+#include "battle/asset_rules.h"
+
+#include <set>
+
+#include "battle/stage/stage.h"
+#include "battle/stage/stage_serializer.h"
+#include "combat/actors/area.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/localization.h"
+#include "engine/assets/templates.h"
+#include "engine/core/number_text.h"
+#include "engine/core/strings.h"
+#include "engine/scene/type.h"
+#include "engine/scenery/terrain.h"
+
+namespace vantoria {
+namespace {
+
+constexpr int kMostStars = 3;
+// A plane that starts this far above the ground has time to pull up.
+constexpr float kStartClearance = 40;
+constexpr float kGroundSampleStep = 20;
+
+// Start points spread over twice their zone, whichever way that is turned.
+bool StartsInClearAir(Vec3 center, Vec3 scale, const Object& background) {
+    const Terrain* terrain = background.GetInChildren<Terrain>();
+    const float reach = length(Vec2{scale.x, scale.z});
+    float highest = 0;
+    for (float x = -reach; terrain && x <= reach; x += kGroundSampleStep) {
+        for (float z = -reach; z <= reach; z += kGroundSampleStep) {
+            highest = std::max(highest, terrain->HeightAt(center.x + x, center.z + z));
+        }
+    }
+    return center.y - scale.y > highest + kStartClearance;
+}
+
+class StageFileCheck {
+public:
+    StageFileCheck(AssetCheck& check, std::string path) : check(check), path(std::move(path)) {}
+
+    void Run() {
+        data = ReadRecord<StageData>(Assets::Get().ReadJson(path));
+        const int stageIdx = ParseInt(data.stageName).value_or(Statics::NoStage);
+        Require(path == fmt::format("stages/{:03}.json", stageIdx), "\"stageName\" is not the file's number");
+        if (stageIdx < Statics::TimeAttackStageIdx) {
+            background = Templates::Get().Find("Bgs/" + data.BgName);
+            Require(background, "there is no background \"{}\"", data.BgName);
+            CheckRewards();
+        }
+        CheckZones();
+        for (const std::string& text : data.wps) Note(text, Kind::Waypoint);
+        CheckThings(data.objs, kObjectFolder);
+        CheckThings(data.flights, kPlaneFolder);
+        CheckThings(data.bosses, kBossFolder);
+        Require(!data.steps.empty(), "there are no steps");
+        for (const StageData::Step& step : data.steps) CheckStep(step, stageIdx >= Statics::TimeAttackStageIdx);
+    }
+
+private:
+    enum class Kind { Scenery, Waypoint, SpawnerZone, Friend, Enemy };
+
+    template <class... Args>
+    bool Require(bool holds, fmt::format_string<Args...> format, Args&&... args) {
+        return check.Require(holds, "{}: {}", path, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    // Gives position, rotation and scale.
+    std::array<Vec3, 3> Note(const std::string& text, Kind kind) {
+        const StageEntry entry(text);
+        Require(things.emplace(entry.key(), kind).second, "\"{}\" is there twice", text);
+        const auto parts = Split(entry.placement, '^');
+        if (parts.size() != 3) throw Error("\"{}\" is not position^rotation^scale", text);
+        return {StageSerializer::StrToVec3(parts[0]), StageSerializer::StrToVec3(parts[1]),
+                StageSerializer::StrToVec3(parts[2])};
+    }
+
+    void CheckRewards() {
+        int stars = 0;
+        bool hasStarForClearing = false;
+        for (const StageReward& reward : data.rewardConditions()) {
+            Require(reward.rewardableQ.r(), "there is no reward \"{}\"", reward.rewardableQ.id);
+            stars += reward.isHide ? 0 : 1;
+            hasStarForClearing |= reward.type == StageReward::Type::Clear && !reward.isHide;
+        }
+        Require(hasStarForClearing, "without a visible Clear reward a win may not open the next stage");
+        Require(stars <= kMostStars, "more than {} rewards are visible", kMostStars);
+    }
+
+    void CheckZones() {
+        bool hasStart = false, hasBattleZone = false;
+        for (const std::string& text : data.areas) {
+            const StageEntry entry(text);
+            const auto [position, angles, scale] =
+                Note(text, entry.isSpawnerZone() ? Kind::SpawnerZone : Kind::Scenery);
+            const Area* zone = Templates::Get().Find<Area>(kZoneFolder + entry.name);
+            if (!Require(zone, "there is no zone \"{}\"", entry.name)) continue;
+            hasBattleZone |= zone->type == Area::Type::Battle;
+            if (entry.isSpawnerZone()) CheckSpawner(entry);
+            if (entry.name != kPlayerZoneName) continue;
+            hasStart = true;
+            Require(!background || StartsInClearAir(position, scale, *background),
+                    "the player may start in the ground");
+        }
+        Require(hasStart && hasBattleZone, "a stage needs \"{}\" and a Battle zone", kPlayerZoneName);
+    }
+
+    void CheckSpawner(const StageEntry& entry) {
+        const auto settings = ReadRecord<SpawnerSettings>(Json::Parse(entry.settings));
+        Require(settings.forceStart && settings.lv > 0 && !settings.prefabs.empty(),
+                "\"{}\" needs \"forceStart\", a level and planes", entry.key());
+        for (const std::string& id : settings.prefabs) {
+            Require(Templates::Get().Find(kPlaneFolder.path + id), "there is no plane \"{}\"", id);
+        }
+        if (entry.name != "spawn_ally" && settings.maxCnt > 0) enemiesLeft += settings.totlaCnt;
+    }
+
+    void CheckThings(const std::vector<std::string>& entries, const ThingFolder& folder) {
+        for (const std::string& text : entries) {
+            const StageEntry entry(text);
+            const Object* original = Templates::Get().Find(folder.PathOf(entry));
+            Require(original, "there is no template \"{}\"", folder.PathOf(entry));
+            Kind kind = original && original->Get<Actor>() ? Kind::Enemy : Kind::Scenery;
+            if (kind == Kind::Enemy && entry.name.find("_A_") != std::string::npos) kind = Kind::Friend;
+            if (kind == Kind::Enemy) ++enemiesLeft;
+            Note(text, kind);
+        }
+    }
+
+    void CheckStep(const StageData::Step& step, bool isTimeAttack) {
+        for (const std::string& line : step.descriptions) {
+            Require(Localization::Get().HasTerm(line), "the description \"{}\" is no term", line);
+        }
+        switch (step.type) {
+            case StepType::MoveTo: return CheckTargets(step, {Kind::Waypoint, Kind::Friend});
+            case StepType::Activate:
+            case StepType::SpawnEnemy: return CheckTargets(step, {Kind::SpawnerZone, Kind::Friend, Kind::Enemy});
+            case StepType::Destroy:
+            case StepType::Boss:
+                Require(step.targetCnt == 0, "the targets are added to \"targetCnt\", which must be 0");
+                enemiesLeft -= static_cast<int>(step.targets.size());
+                return CheckTargets(step, {Kind::Enemy});
+            case StepType::DestroyCnt:
+            case StepType::DestroyForAutoStage:
+            case StepType::Exploit:
+                enemiesLeft -= step.type == StepType::Exploit ? 1 : step.targetCnt;
+                Require(enemiesLeft >= 0 || isTimeAttack, "the enemies run out before a step is done");
+                return;
+            case StepType::Survive: Require(step.duation > 0, "a Survive step needs a duration"); return;
+            default: Require(false, "nothing completes a step of type {}", static_cast<int>(step.type));
+        }
+    }
+
+    void CheckTargets(const StageData::Step& step, const std::set<Kind>& fitting) {
+        Require(!step.targets.empty(), "a {} step needs targets", EnumName(step.type));
+        for (const std::string& key : step.targets) {
+            Require(things.contains(key) && fitting.contains(things.at(key)), "\"{}\" is no target for a {} step", key,
+                    EnumName(step.type));
+        }
+    }
+
+    AssetCheck& check;
+    std::string path;
+    StageData data;
+    const Object* background = nullptr;
+    std::map<std::string, Kind> things;
+    int enemiesLeft = 0;
+};
+
+}  // namespace
+
+void CheckStageFiles(AssetCheck& check) {
+    for (const std::string& path : Assets::Get().List("stages", ".json")) {
+        try {
+            StageFileCheck(check, path).Run();
+        } catch (const Error& error) {
+            check.Fail("{}: {}", path, error.what());
+        }
+    }
+}
+
+void CheckGeneratedStart(AssetCheck& check) {
+    for (const Stage* stage : Templates::Get().LoadAll<Stage>("Stages/Scenarios")) {
+        if (!stage->playerSpawnArea) continue;
+        const Object& zone = stage->playerSpawnArea->object();
+        for (const Object* background : Templates::Get().LoadAll("Bgs")) {
+            check.Require(StartsInClearAir(zone.position(), zone.localScale(), *background),
+                          "in stage \"{}\" the player may start in the ground of \"{}\"", stage->object().name,
+                          background->name);
+        }
+    }
+}
+
+}  // namespace vantoria

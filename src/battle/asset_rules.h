@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vantoria {
+
+class AssetCheck;
+
+// Every file in assets/stages/ builds, and can be won for a star.
+void CheckStageFiles(AssetCheck& check);
+// The player starts in clear air, in every background that a generated stage may get.
+void CheckGeneratedStart(AssetCheck& check);
+
+}  // namespace vantoria

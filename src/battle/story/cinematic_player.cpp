@@ -1,0 +1,40 @@
+#include "battle/story/cinematic_player.h"
+
+#include "battle/director/gm.h"
+#include "combat/flight/flight.h"
+#include "engine/scene/type.h"
+
+namespace vantoria {
+
+void CinmetaicPlayer::Describe(Type<CinmetaicPlayer>& type) {
+    type.Action("EndCinematic", &CinmetaicPlayer::EndCinematic);
+    type.Action("SetDialogueImage", &CinmetaicPlayer::SetDialogueImage);
+    type.Action("ShowDialogue", &CinmetaicPlayer::ShowDialogue);
+    type.Action("SetTimeScale", &CinmetaicPlayer::SetTimeScale);
+    type.Action("Test", &CinmetaicPlayer::Test);
+}
+
+void CinmetaicPlayer::EndCinematic() {
+    if (const auto action = std::exchange(Endaction, {})) action();
+}
+
+void CinmetaicPlayer::SetTargetFlight(Flight* target) {
+    flight = target;
+}
+
+void CinmetaicPlayer::SetTimeScale(float timeScale) {
+    if (GM::ins) {
+        GM::ins->SetTimeScale(timeScale);
+    } else {
+        Time::SetTimeScale(timeScale);
+    }
+}
+
+Routine CinmetaicPlayer::HoldTimeScale(float timeScale) {
+    const float before = Time::timeScale();
+    SetTimeScale(timeScale);
+    co_await Seconds{2};
+    SetTimeScale(before);
+}
+
+}  // namespace vantoria
