@@ -2,12 +2,28 @@
 
 #include "battle/atmosphere/atmosphere.h"
 #include "battle/atmosphere/camera_followers.h"
+#include "battle/asset_rules.h"
+#include "battle/director/game_info.h"
+#include "battle/director/gm.h"
+#include "battle/result/ui_result.h"
+#include "battle/result/ui_result_xp.h"
+#include "battle/stage/fillers.h"
+#include "battle/stage/spawner.h"
+#include "battle/stage/stage.h"
+#include "battle/stage/stage_serializer.h"
+#include "battle/story/cinematic_player.h"
 #include "engine/scene/registry.h"
 
 namespace vantoria {
 
 void RegisterBattleComponents(Registry& registry) {
     registry.Add<Atmosphere, CamParticle, SunCamPosSync, Cloud, CloudTrigger>();
+    registry.Add<GM, GameInfo, CinmetaicPlayer>();
+    registry.Add<Stage, StageStepTarget, StageSerializer, SpawnerData, Spawner>();
+    registry.Add<AirTurretSpawner, StageSetterSimple, AreaScenery>();
+    registry.Add<UiResult, UIResultXp, UiLvUp>();
+    registry.Rule(CheckStageFiles);
+    registry.Rule(CheckGeneratedStart);
 }
 
 }  // namespace vantoria
