@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* kLoadingStatus = "LOADING";
 constexpr const char* kStoredStages = "Stages/Scenarios/";
+constexpr const char* kGeneratedStage = "Stages/Scenarios/auto";
 constexpr float kSecondsBeforeBattle = 2;
 constexpr Vec3 kFirstCameraOffset{0, 5, -15};
 constexpr float kFirstCameraLookAhead = 100;
@@ -115,7 +116,7 @@ Stage* GM::MakeStoredStage() {
     if (stageIdx < 0) return nullptr;
     try {
         const Object* original = Templates::Get().Find(kStoredStages + PaddedText(stageIdx, 3));
-        if (!original) original = &Templates::Get().Load(std::string(kStoredStages) + "auto");
+        if (!original) original = &Templates::Get().Load(kGeneratedStage);
         Object& made = original->InstantiateInactive();
         made.name = std::to_string(stageIdx);
         made.SetActive(true);

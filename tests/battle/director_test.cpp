@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "battle/director/gm.h"
+#include "battle/stage/stage.h"
+#include "combat/flight/flight.h"
+#include "data/user.h"
+#include "engine/core/json_values.h"
+#include "support/sortie.h"
+
+namespace vantoria {
+namespace {
+
+constexpr int kSurviveStage = 4, kBossStage = 9, kWaveStage = 100;
+
+int Gold() {
+    return User::ins->GetRewardableSq("gold");
+}
+
+TEST(Battle, ThePilotClearsAGeneratedStageOfEachKindAndIsPaid) {
+    const struct {
+        int stage;
+        StepType objective;
+    } cases[] = {{0, StepType::Exploit},
+                 {1, StepType::DestroyCnt},
+                 {kSurviveStage, StepType::Survive},
+                 {5, StepType::DestroyCnt},
+                 {kBossStage, StepType::Boss}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        Sortie sortie(c.stage);
+        const int goldBefore = Gold(), xpBefore = User::ins->GetXp();
+        sortie.TakeOff();
+        sortie.Protect();
+        EXPECT_FALSE(sortie.play.Shows("LOADING"));
+        EXPECT_EQ(sortie.stage().step()->type, c.objective);
+        sortie.Do("fly 240");
+        ASSERT_EQ(sortie.battle()["result"], Json("clear"));
+
+        User::ins->LoadLocal();
+        EXPECT_GE(User::ins->GetStar(c.stage), 2);
+        EXPECT_EQ(User::ins->GetXp() - xpBefore, 2 * (c.stage + 1) + 10);
+        EXPECT_GE(Gold() - goldBefore, 10 * (c.stage + 1) + 100);
+        sortie.Do("until button GM.NextStage 10; tap GM.NextStage; until scene 2_lobby 1");
+        EXPECT_TRUE(User::ins->stageSelectOnNext && User::ins->lastStageCleared);
+        EXPECT_EQ(User::ins->playedStageIdx, c.stage);
+    }
+}
+
+TEST(Battle, TheSameSeedAndScriptGiveTheSameBattle) {
+    const auto play = [] {
+        Sortie sortie(8, "", "--seed 7");
+        return sortie.Do("fly 25; stick 1 0.5; wait 2; state").Dump();
+    };
+    const std::string first = play();
+    EXPECT_EQ(play(), first);
+}
+
+TEST(Battle, TheDrawnCameraMovesEvenlyInLevelFlight) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 60}])"));
+    sortie.Do("wait 7");
+    std::vector<float> moves;
+    Vec3 before, now;
+    for (int frame = 0; frame <= 30; ++frame) {
+        ReadValue(sortie.Do("wait 0.0167; state")["battle"]["camera"]["pos"], now);
+        if (frame > 0) moves.push_back(distance(before, now));
+        before = now;
+    }
+    EXPECT_LT(std::ranges::max(moves), std::ranges::min(moves) * 1.05F);
+}
+
+TEST(Battle, DeathLosesForGoodAndPaysNothing) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 1}])"));
+    const int goldBefore = Gold();
+    sortie.TakeOff();
+    // The step's time runs out while the wreck is still falling.
+    Sortie::Kill(sortie.player());
+    EXPECT_EQ(sortie.AwaitResult(3.5F), "");
+    EXPECT_EQ(sortie.AwaitResult(1), "fail");
+
+    sortie.Do("until button GM.Restart 3");
+    EXPECT_FALSE(sortie.play.Try("tap GM.NextStage"));
+    sortie.Do("tap GM.Restart; until scene 2_lobby 1");
+    User::ins->LoadLocal();
+    EXPECT_EQ(User::ins->GetStar(1), 0);
+    EXPECT_EQ(Gold(), goldBefore);
+    EXPECT_TRUE(User::ins->stageSelectOnRestart);
+}
+
+constexpr const char* kOneKillInThreeSeconds = R"(
+    "steps": [{"type": 4, "targetCnt": 1, "duation": 3}], "flights": ["kite_a_R_1$0*600*3000^0*0*0^1*1*1"],
+    "rewards": [{"type": 3, "rewardableId": "gold", "rewardableQ": 50},
+                {"type": 0, "targetVal": 3, "rewardableId": "gold", "rewardableQ": 7},
+                {"type": 2, "targetVal": 999, "rewardableId": "gold", "rewardableQ": 1000},
+                {"type": 3, "rewardableId": "ruby", "rewardableQ": 2, "isHide": true}])";
+
+TEST(Battle, RunningOutOfTimeLosesAtOnce) {
+    Sortie sortie(1, Sortie::StageText(1, kOneKillInThreeSeconds));
+    sortie.TakeOff();
+    EXPECT_EQ(sortie.AwaitResult(4.5F), "fail");
+    sortie.Do("until button GM.ToLobby 3; background; foreground; back; until scene 2_lobby 1");
+    EXPECT_FALSE(User::ins->lastStageCleared);
+    EXPECT_EQ(User::ins->GetStar(1), 0);
+}
+
+TEST(Battle, AWinInTheLastSecondStandsAndIsTimedWhenItHappens) {
+    Sortie sortie(1, Sortie::StageText(1, kOneKillInThreeSeconds));
+    const int goldBefore = Gold(), rubiesBefore = User::ins->GetRewardableSq("ruby");
+    sortie.TakeOff();
+    sortie.Do("wait 2.5");
+    Sortie::Kill(*sortie.living("R").at(0));
+    EXPECT_EQ(sortie.AwaitResult(5), "clear");
+
+    EXPECT_EQ(User::ins->GetStar(1), 2);
+    EXPECT_EQ(Gold() - goldBefore, 57);
+    EXPECT_EQ(User::ins->GetRewardableSq("ruby") - rubiesBefore, 2);
+    sortie.Do("until button UiResult.CancelAd 6; tap UiResult.CancelAd");
+    EXPECT_TRUE(sortie.play.Shows("57") && sortie.play.Shows("Clear within 3 sec"));
+}
+
+TEST(Battle, EachWavePaysOnceAndThereIsAlwaysAWayOut) {
+    for (const bool stopsByChoice : {true, false}) {
+        Sortie sortie(kWaveStage);
+        const int goldBefore = Gold();
+        sortie.TakeOff();
+        sortie.Protect();
+        EXPECT_FALSE(sortie.play.Shows("LOADING"));
+        for (int wave = 0; wave < 2; ++wave) {
+            for (int tries = 0; tries < 60 && Time::timeScale() == 1; ++tries) sortie.Do("fly 3");
+            // A kill behind the popup is not another wave.
+            for (Actor* enemy : sortie.living("R")) Sortie::Kill(*enemy);
+            sortie.Do("back; tap btn_resume");
+            if (wave == 0) sortie.Do("tap btn_continue");
+        }
+        User::ins->LoadLocal();
+        EXPECT_EQ(Gold() - goldBefore, 30 + 60);
+
+        if (stopsByChoice) {
+            sortie.Do("tap btn_stop; until scene 2_lobby 1");
+        } else {
+            sortie.Do("tap btn_continue");
+            Sortie::Kill(sortie.player());
+            sortie.Do("until button GM.ToLobby 7; tap GM.ToLobby; until scene 2_lobby 1");
+        }
+    }
+}
+
+TEST(Pause, HoldsTheBattleUntilThePlayerResumes) {
+    Sortie sortie(kSurviveStage);
+    // While it is still loading.
+    sortie.Do("background; wait 3; foreground; wait 1");
+    EXPECT_TRUE(sortie.battle()["player"].IsNull());
+    sortie.Do("tap btn_resume");
+    sortie.TakeOff();
+
+    const Json paused = sortie.Do("tap btn_pause; wait 0.1; state");
+    EXPECT_EQ(sortie.Do("wait 3; state"), paused);
+    EXPECT_EQ(sortie.Do("back; state")["timeScale"].AsFloat(), 1);
+    sortie.Do("back; tap btn_leave; until scene 2_lobby 1");
+    EXPECT_TRUE(User::ins->stageSelectOnLeave);
+}
+
+TEST(Pause, NeitherLosesNorOutlastsWhateverElseStoppedTheClock) {
+    Sortie sortie(1, Sortie::StageText(1, R"(
+        "steps": [{"type": 14, "targets": ["kite_a_R_1_B$0*600*900^0*0*0^1*1*1"]}],
+        "flights": ["kite_a_R_1_B$0*600*900^0*0*0^1*1*1"])"));
+    sortie.TakeOff();
+    sortie.Do("wait 3; back; wait 10; back");
+    EXPECT_EQ(Time::timeScale(), 0) << "the introduction goes on";
+    sortie.Do("wait 4");
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    // A tutorial that ends behind the pause panel.
+    Time::SetTimeScale(0);
+    sortie.Do("back");
+    Time::SetTimeScale(1);
+    sortie.Do("wait 0.1");
+    EXPECT_EQ(Time::timeScale(), 0);
+    sortie.Do("tap btn_resume");
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST(Battle, OneThatCannotBePlayedIsAnErrorAndLeadsBackToTheLobby) {
+    const std::string twice = R"("wps": ["a$0*0*0^0*0*0^1*1*1", "a$0*0*0^0*0*0^1*1*1"])";
+    const std::pair<int, std::string> cases[] = {
+        {-1, ""},
+        {1, "{not json"},
+        {1, Sortie::StageText(1, twice)},
+        {1, Sortie::StageText(1, R"("wps": ["a$0,5*0*0^0*0*0^1*1*1"])")},
+        {1, Sortie::StageText(1, R"("areas": ["nowhere$0*0*0^0*0*0^1*1*1"])")},
+        {1, Sortie::StageText(1, R"("BgName": "nowhere")")},
+        {1, R"({"stageName": "1", "BgName": "isles"})"},
+    };
+    for (const auto& [stageIdx, text] : cases) {
+        Sortie sortie(stageIdx, text);
+        EXPECT_TRUE(sortie.play.Try("until scene 2_lobby 3")) << text;
+        EXPECT_GT(sortie.play.TakeErrors(), 0) << text;
+    }
+}
+
+}  // namespace
+}  // namespace vantoria

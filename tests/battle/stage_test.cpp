@@ -1,0 +1,121 @@
+#include "battle/stage/stage.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/director/gm.h"
+#include "battle/stage/spawner.h"
+#include "battle/stage/stage_serializer.h"
+#include "combat/flight/flight.h"
+#include "engine/scene/world.h"
+#include "support/sortie.h"
+
+namespace vantoria {
+namespace {
+
+TEST(GeneratedStage, FollowsFromItsIndex) {
+    using enum StepType;
+    const StepType firstTwelve[] = {
+        Exploit, DestroyCnt,          Exploit,    DestroyCnt, Survive,    DestroyForAutoStage,
+        Survive, DestroyForAutoStage, DestroyCnt, Boss,       DestroyCnt, Exploit};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(Statics::GetStageType(i), firstTwelve[i]) << i;
+    EXPECT_EQ(Statics::GetStageType(15), DestroyCnt);
+
+    Sortie sortie(1);
+    Stage& stage = sortie.stage();
+    EXPECT_EQ(Stage::Step(stage, Survive, 5).duration, 40);
+    EXPECT_EQ(Stage::Step(stage, Survive, 15).duration, 50);
+    EXPECT_EQ(Stage::Step(stage, Exploit, 10).targetCnt, 35);
+    const struct {
+        int lv, allies, enemies, kinds;
+    } crowds[] = {{0, -1, 1, 1}, {1, 0, 3, 1}, {3, 1, 4, 1}, {6, 2, 5, 2}, {9, 3, 6, 2}, {10, 0, 3, 3}};
+    for (const auto& c : crowds) {
+        stage.SetupSpawners(*stage.step(), true, true, true, c.lv);
+        EXPECT_EQ(stage.allySpawner->maxCnt, c.allies) << c.lv;
+        EXPECT_EQ(stage.enemySpawner->maxCnt, c.enemies) << c.lv;
+        EXPECT_EQ(std::ssize(stage.enemySpawner->prefabs), c.kinds) << c.lv;
+    }
+}
+
+constexpr const char* kEveryKindOfStep = R"(
+    "steps": [
+        {"type": 1, "targets": ["a$0*600*300^0*0*0^1*1*1", "b$250*560*500^0*0*0^1*1*1", "nothing$0*0*0^0*0*0^1*1*1"]},
+        {"type": 3, "targets": ["kite_a_R_1$300*600*1000^0*-90*0^1*1*1"]},
+        {"type": 11, "targets": ["spawn_enemy$0*600*600^0*180*0^200*50*200"]},
+        {"type": 4, "targetCnt": 1},
+        {"type": 10, "targetCnt": 30},
+        {"type": 5, "duation": 2},
+        {"type": 14, "targets": ["kite_a_R_1_B$0*600*0^0*0*0^1*1*1"]}],
+    "wps": ["a$0*600*300^0*0*0^1*1*1", "b$250*560*500^0*0*0^1*1*1"],
+    "flights": ["kite_a_R_1$300*600*1000^0*-90*0^1*1*1", "kite_a_R_1_B$0*600*0^0*0*0^1*1*1"],
+    "areas": ["spawn_enemy$0*600*600^0*180*0^200*50*200${\"lv\":2,\"maxCnt\":1,\"totlaCnt\":2,\"forceStart\":true,\"prefabs\":[\"kite_a\"],\"markPrefabs\":[\"kite_a\",\"midge_a\"],\"markTypePrefabs\":[300]}"])";
+
+TEST(DataStage, ThePilotGetsThroughEveryKindOfStep) {
+    Sortie sortie(12, Sortie::StageText(12, kEveryKindOfStep));
+    sortie.TakeOff();
+    sortie.Protect();
+    EXPECT_TRUE(sortie.living("R").empty()) << "every enemy waits for its step";
+    EXPECT_EQ(sortie.stage().step()->targetCnt, 2);
+    sortie.Do("fly 300");
+    EXPECT_EQ(sortie.battle()["result"], Json("clear")) << "in step " << sortie.stage().stepIdx;
+}
+
+TEST(DataStage, ReadsBackAsItWasWritten) {
+    Sortie sortie(12);
+    StageSerializer& serializer = *StageSerializer::ins;
+    const auto rewrite = [&serializer](const std::string& text) {
+        serializer.s = StageData::Parse(text);
+        serializer.stageRoot = serializer.Deserialize().object();
+        return serializer.Serialize();
+    };
+    const std::string written = rewrite(Sortie::StageText(12, kEveryKindOfStep));
+    EXPECT_EQ(serializer.s.areas.size(), 3U);
+    EXPECT_EQ(rewrite(written), written);
+    EXPECT_EQ(Stage::ins->steps.at(1).targets.size(), 1U) << "its angle is now written as 270";
+    EXPECT_EQ(StageSerializer::Vec3ToStr({1.234F, -5.678F, -0.001F}), "1.23*-5.68*0");
+}
+
+TEST(DataStage, TargetsThatDiedEarlierDoNotHoldItUp) {
+    Sortie sortie(1, Sortie::StageText(1, R"(
+        "steps": [{"type": 11, "targets": ["kite_a_R_1$0*600*2000^0*0*0^1*1*1", "midge_a_R_1$99*600*2000^0*0*0^1*1*1"]},
+                  {"type": 5, "duation": 5},
+                  {"type": 3, "targets": ["kite_a_R_1$0*600*2000^0*0*0^1*1*1"]},
+                  {"type": 14, "targets": ["midge_a_R_1$99*600*2000^0*0*0^1*1*1"]}],
+        "flights": ["kite_a_R_1$0*600*2000^0*0*0^1*1*1", "midge_a_R_1$99*600*2000^0*0*0^1*1*1",
+                    "locust_a_R_1$0*600*-2000^0*0*0^1*1*1"])"));
+    // Before there is a player, too.
+    sortie.Do("wait 0.5");
+    Sortie::Kill(*sortie.living("R").at(0));
+    sortie.TakeOff();
+    ASSERT_EQ(sortie.living("R").size(), 2U);
+    for (Actor* enemy : sortie.living("R")) Sortie::Kill(*enemy);
+    EXPECT_EQ(sortie.AwaitResult(11), "clear");
+}
+
+TEST(Spawner, ReusedPlanesTakeTheSideOfTheSpawnerThatSendsThem) {
+    Sortie sortie(1, Sortie::StageText(1, R"(
+        "steps": [{"type": 5, "duation": 100}],
+        "areas": ["spawn_ally$-9000*600*0^0*0*0^9*9*9${\"lv\":1,\"maxCnt\":2,\"totlaCnt\":2,\"forceStart\":true,\"prefabs\":[\"kite_a\"]}",
+                  "spawn_enemy$9000*600*0^0*0*0^99*99*99${\"lv\":3,\"maxCnt\":2,\"totlaCnt\":3,\"forceStart\":true,\"prefabs\":[\"kite_a\"]}"])"));
+    sortie.TakeOff();
+    const std::vector<Actor*> allies = sortie.living("A");
+    ASSERT_EQ(allies.size(), 2U);
+    for (Actor* ally : allies) Sortie::Kill(*ally);
+    sortie.Do("wait 3.5");
+    for (Actor* enemy : sortie.living("R")) Sortie::Kill(*enemy);
+    sortie.Do("wait 12");
+
+    const std::vector<Actor*> enemies = sortie.living("R");
+    ASSERT_EQ(enemies.size(), 1U) << "the last of its three";
+    EXPECT_EQ(enemies[0]->object().name, "kite_a_R_3");
+    EXPECT_TRUE(sortie.living("A").empty());
+
+    World::Get().Find("spawn_ally")->SetActive(false);
+    sortie.Do("wait 0.1");
+    EXPECT_EQ(sortie.living("R").size(), 1U);
+    World::Get().Find("spawn_enemy")->SetActive(false);
+    sortie.Do("wait 0.1");
+    EXPECT_TRUE(sortie.living("R").empty());
+}
+
+}  // namespace
+}  // namespace vantoria
