@@ -1,7 +1,10 @@
 #include "app/launch.h"
 
 #include "app/components.h"
+#include "data/user.h"
+#include "engine/assets/templates.h"
 #include "engine/scene/world.h"
+#include "foundation/game_manager.h"
 
 namespace vantoria {
 namespace {
@@ -24,8 +27,15 @@ EngineOptions GameEngineOptions() {
     return options;
 }
 
-void Launch(const LaunchOptions&) {
-    World::Get().LoadScene("0_splash");
+void Launch(const LaunchOptions& options) {
+    if (!options.stage) return World::Get().LoadScene(kSplashScene);
+
+    // All that the splash, the intro and the lobby would have done for a battle.
+    Templates::Get().Load(kGlobalTemplate).Instantiate();
+    User::ins->Init();
+    Statics::StageIdx = *options.stage;
+    Statics::GameMode = *options.stage == Statics::TimeAttackStageIdx ? GameMode::TimeAttack : GameMode::Scenario;
+    World::Get().LoadScene(kBattleScene);
 }
 
 }  // namespace vantoria
