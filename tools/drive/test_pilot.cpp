@@ -72,7 +72,7 @@ std::optional<Vec3> WayAround(const Flight& plane, Vec3 wanted) {
     if (IsClear(plane, nose, reach) && IsClear(plane, next, reach)) return std::nullopt;
 
     constexpr Vec2 kTurnsAndClimbs[] = {{0, 10}, {0, 30}, {40, 25}, {-40, 25}, {0, 50}, {80, 35}, {-80, 35}};
-    for (const Vec2 way : kTurnsAndClimbs) {
+    for (const Vec2& way : kTurnsAndClimbs) {
         const Vec3 heading = Heading(nose, way.x, way.y);
         if (IsClear(plane, heading, reach * 1.3F)) return heading;
     }

@@ -5,6 +5,10 @@
 
 #include "engine/core/math.h"
 
+namespace vantoria {
+class RectTransform;
+}
+
 namespace vantoria::drive {
 
 // One finger on the glass.
@@ -35,7 +39,7 @@ public:
 
 private:
     void HoldStick(bool isGripped);
-    void HoldPad(class RectTransform& pad, float deadZoneRadius);
+    void HoldPad(RectTransform& pad, float deadZoneRadius);
     void HoldTilt();
     void HoldKeys(Vec2 wanted);
 

@@ -113,7 +113,7 @@ void UiResult::SettleTimeAttack() {
     isNewScore = score > User::ins->GetRecordSv(Record::Type::TimeAttakHighScore);
     if (!isNewScore) return;
     User::ins->UpdateRecordSv(Record::Type::TimeAttakHighScore, score, GameCaculate::Replace);
-    if (SocialManager::ins) SocialManager::ins->ReportLeaderboard(static_cast<int64_t>(score));
+    if (SocialManager::Instance) SocialManager::Instance->ReportLeaderboard(static_cast<int64_t>(score));
 }
 
 void UiResult::SettleScenario() {
@@ -127,8 +127,8 @@ void UiResult::SettleScenario() {
     uiResultXp->Init(experience == stage->rewards.end() ? Rewardable::Q{} : experience->rewardableQ);
 
     const bool isFirstClear = isClear && User::ins->GetStar(stage->stageIdx) == 0;
-    if (isFirstClear && SocialManager::ins) {
-        SocialManager::ins->UnlockAchievement(fmt::format("area_{}_clear", AreaNumber(stage->stageIdx)));
+    if (isFirstClear && SocialManager::Instance) {
+        SocialManager::Instance->UnlockAchievement(fmt::format("area_{}_clear", AreaNumber(stage->stageIdx)));
     }
     User::ins->UpdateStar(stage->stageIdx, star);
 }
