@@ -12,6 +12,7 @@
 #include "engine/core/number_text.h"
 #include "engine/scene/registry.h"
 #include "foundation/game_manager.h"
+#include "foundation/life_timers.h"
 
 namespace vantoria {
 namespace {
@@ -216,6 +217,26 @@ void CheckDialogues(AssetCheck& check) {
     }
 }
 
+// A template that does not load is reported on its own.
+bool IsPooled(const std::string& path) {
+    try {
+        const Object& root = Templates::Get().Load(path);
+        return root.Get<PoolObject>() || root.Get<Actor>();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+// The scene's pool goes by name alone, so it would hand out one template's instances for the other's.
+void CheckPooledNames(AssetCheck& check) {
+    std::map<std::string, std::string> pathOfName;
+    for (const std::string& path : Templates::Get().List("")) {
+        if (!IsPooled(path)) continue;
+        const auto [first, isNew] = pathOfName.emplace(path.substr(path.rfind('/') + 1), path);
+        check.Require(isNew, "the pooled templates {} and {} have the same name", first->second, path);
+    }
+}
+
 }  // namespace
 
 void RequireGrantable(AssetCheck& check, std::string_view where, std::string_view id) {
@@ -225,7 +246,7 @@ void RequireGrantable(AssetCheck& check, std::string_view where, std::string_vie
 
 void RegisterDataRules(Registry& registry) {
     for (const auto rule : {CheckFirstStart, CheckDescribingTemplates, CheckLevelsAndStages, CheckRewards, CheckPrices,
-                            CheckShop, CheckDialogues}) {
+                            CheckShop, CheckDialogues, CheckPooledNames}) {
         registry.Rule(rule);
     }
 }
