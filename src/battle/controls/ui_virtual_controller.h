@@ -20,6 +20,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
     virtual void UpdateInput() {}
 
 private:
@@ -59,7 +60,7 @@ public:
     static void Describe(Type<UiVirtualControllerJoystic>& type);
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
     void UpdateInput() override;

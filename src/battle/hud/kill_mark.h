@@ -18,8 +18,6 @@ public:
     void CompleteTask();
 
 private:
-    static constexpr float kFirstPlace = -430;
-
     void OnCreate() override;
     void ReplaceRunWithTen();
 

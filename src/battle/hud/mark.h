@@ -4,6 +4,7 @@
 
 namespace vantoria {
 
+class Camera;
 class Image;
 class RectTransform;
 class Text;
@@ -12,7 +13,6 @@ class Text;
 struct MarkIcon {
     MarkType type = MarkType::None;
     Ref<Object> rtDefault, rtBoss;  // Widget templates.
-    bool seeTrough = false;
     bool changeFactionColor = false;
     bool showOnlyEnemy = false;
     bool showDirMark = false;  // Out of view, it points the way from the edge of the aiming circle.
@@ -28,8 +28,10 @@ public:
 
     // What a mark needs to know of this frame.
     struct Viewpoint {
-        const class Camera& camera;
+        const Camera& camera;
         Vec3 planePosition;
+        Vec2 screenCenter;
+        float pixelsPerUnit = 1;
         float circleRadius = 0;
         bool refreshesTexts = false;
     };
@@ -55,6 +57,7 @@ public:
     void OnRemoved();
 
 private:
+    void Tint(Color color);
     void Place(const Viewpoint& viewpoint, Vec3 position);
     void ShowAsPointer(bool isPointer, Vec2 outwards);
     void ShowHitPoints();
@@ -68,7 +71,5 @@ private:
 
 // What is left of an actor's hit points, from 0 to 1.
 float HitPointShare(const Actor& actor);
-// A world unit is shown as three metres.
-void ShowDistance(Text& text, float distance);
 
 }  // namespace vantoria

@@ -16,6 +16,7 @@ public:
     void ApplyDmgEffect();
 
 private:
+    void OnDisable() override;
     Routine IEnum_applyDmgEffect();
 
     Ref<Image> img;

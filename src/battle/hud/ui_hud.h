@@ -7,13 +7,13 @@
 #include "data/rewardable.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/curve.h"
+#include "engine/core/random.h"
 #include "engine/tween/tween.h"
 
 namespace vantoria {
 
 class Animator;
 class AudioSource;
-class CamEffect;
 class Camera;
 class Flight;
 class GetScore;
@@ -122,11 +122,16 @@ public:
     std::array<FireButton, 2> fireButtons;  // For Weapon0 and Weapon1.
 
 private:
+    static void DescribeMarks(Type<UiHud>& type);
+    static void DescribeTargeting(Type<UiHud>& type);
+    static void DescribeGauges(Type<UiHud>& type);
+    static void DescribeButtons(Type<UiHud>& type);
     void OnCreate() override;
     void OnLateUpdate() override;
     void CheckAsset(AssetCheck& check) const;
 
     void Enlist(Mark& mark, bool isEnemy);
+    void RemoveMarks(const std::function<bool(const Mark&)>& isDone);
     void Forget(Mark& mark);
     void UpdateMarks(float dt);
 
@@ -170,7 +175,7 @@ private:
     Ref<Image> img_hp, img_boost;
     Ref<Text> txt_hp, txt_boost, txt_speed;
     Ref<UiImage> uiImg_missile;
-    Ref<CamEffect> camEffect;
+    Random scatter;
     Ref<Object> bulletHoleP, bulletHoleRoot, objective_OBJ;
     Ref<UiImageNumberItem> uiNumber_leftT, uiNumber_leftTarget, uiNumber_totlaTarget, uiNumber_score, uiNumber_kill;
     Ref<UiVNTSequential> uiItemSequential;

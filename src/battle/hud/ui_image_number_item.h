@@ -19,6 +19,8 @@ public:
     void UpdateSprites();
 
 private:
+    void OnCreate() override { UpdateSprites(); }
+
     std::vector<Ref<Image>> imgs;  // The units first.
     std::array<Sprite, 10> sprites;
 };

@@ -1,0 +1,72 @@
+// What the display's buttons do to the player's plane. Before there is one they do nothing.
+#include "battle/controls/rewardable_btn.h"
+#include "battle/hud/ui_hud.h"
+#include "battle/hud/ui_sequential.h"
+#include "combat/flight/flight.h"
+#include "data/user.h"
+#include "engine/assets/localization.h"
+#include "engine/tween/tweens.h"
+
+namespace vantoria {
+namespace {
+
+constexpr float kFlapBreakCost = 4;
+constexpr float kFlapBreakSeconds = 3.4F;
+constexpr float kFlapBreakStat = 3;  // Both the speed and the acceleration, meanwhile.
+
+}  // namespace
+
+void UiHud::OnPress_boost(bool isOn) {
+    if (localV) localV->Boost(isOn);
+}
+
+void UiHud::OnPress_break(bool isOn) {
+    if (localV) localV->Break(isOn);
+}
+
+void UiHud::OnPress_weapon0(bool isOn) {
+    if (localV) localV->UseWeapon0(isOn);
+}
+
+void UiHud::OnPress_weapon1(bool isOn) {
+    if (localV) localV->UseWeapon1(isOn);
+}
+
+void UiHud::OnClick_evade() {
+    if (localV) localV->Evade();
+}
+
+void UiHud::OnClick_consumable1() {
+    if (localV && !itemBtns.empty()) itemBtns.front()->Use(*localV);
+}
+
+void UiHud::OnPress_flapBreak() {
+    if (!localV) return;
+    if (localV->boostGauge().c < kFlapBreakCost) {
+        return UiSequential::ins->Add(UiSequential::Type::Warning, Translate("NotEnoughBoosters"));
+    }
+    localV->boostGauge().AddC(-kFlapBreakCost);
+    if (std::exchange(flapbreak, true)) return;
+
+    const float vAcL = std::exchange(localV->AcL->c, kFlapBreakStat);
+    const float vSpd = std::exchange(localV->spD->c, kFlapBreakStat);
+    localV->flapBreak();
+    DelayedCall(object(), kFlapBreakSeconds, [this, vAcL, vSpd] { initLocalvState(vAcL, vSpd); });
+}
+
+void UiHud::initLocalvState(float vAcL, float vSpd) {
+    flapbreak = false;
+    if (!localV) return;
+    localV->AcL->c = vAcL;
+    localV->spD->c = vSpd;
+}
+
+void UiHud::BindConsumables() {
+    auto button = itemBtns.begin();
+    for (const auto& entry : User::ins->s.rewardableSs) {
+        if (entry->si >= 0 && entry->r() && button != itemBtns.end()) (*button++)->Init(entry);
+    }
+    for (; button != itemBtns.end(); ++button) (*button)->Init(nullptr);
+}
+
+}  // namespace vantoria

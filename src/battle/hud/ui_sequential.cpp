@@ -1,0 +1,64 @@
+#include "battle/hud/ui_sequential.h"
+
+#include "engine/scene/type.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "foundation/pool_manager.h"
+#include "foundation/utility.h"
+
+namespace vantoria {
+namespace {
+
+constexpr float kLineHeight = 80;
+constexpr float kHoldSeconds = 2;
+constexpr float kFadeSeconds = 0.3F;
+constexpr float kStepSeconds = 0.3F;
+
+}  // namespace
+
+void UiSequential::Describe(vantoria::Type<UiSequential>& type) {
+    type.Field("ps", &UiSequential::ps);
+}
+
+void UiSequential::OnCreate() {
+    ins = this;
+    for (const auto& [type, line] : ps) line->SetActive(false);
+}
+
+// A line that is switched off with the display never finishes its fade, and would be there for good afterwards.
+void UiSequential::OnDisable() {
+    if (PoolManager::ins && !object().root().isDoomed()) PoolManager::ins->ReturnObjsToPool(inss);
+}
+
+void UiSequential::Add(Type type, std::string_view msg) {
+    if (!isActiveAndEnabled()) return;
+    Object& line = PoolManager::ins->GetObjectFromPool(*ps.at(type), object());
+    line.Get<CanvasGroup>()->alpha = 1;
+    RectTransform::Of(line).anchoredPosition = {};
+    line.Find("txt")->Get<Text>()->SetText(msg);
+    inss.emplace(inss.begin(), line);
+
+    Utility::ins->Ani_punch(line, 5, 0.1F);
+    FadeOutLater(line);
+    StepDown();
+}
+
+void UiSequential::FadeOutLater(Object& line) {
+    const auto fade = [&line](float t) { line.Get<CanvasGroup>()->alpha = 1 - Clamp01(t); };
+    const auto putAway = [this, &line] {
+        if (std::erase(inss, &line) > 0) PoolManager::ins->ReturnObjToPool(line);
+    };
+    Utility::ins->Ani_value(line, kFadeSeconds, fade, putAway, kHoldSeconds);
+}
+
+void UiSequential::StepDown() {
+    Utility::ins->Ani_value(object(), kStepSeconds, [this](float t) {
+        for (size_t i = 0; i < inss.size(); ++i) {
+            Vec2& place = RectTransform::Of(*inss[i]).anchoredPosition;
+            place = Lerp(place, {0, -kLineHeight * static_cast<float>(i)}, t);
+        }
+    });
+}
+
+}  // namespace vantoria
