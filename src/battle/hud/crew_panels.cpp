@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "foundation/sound/audio_manager.h"
 #include "foundation/vantoria_event.h"
-#include "foundation/widgets/popups.h"
+#include "foundation/widgets/ui_popup.h"
 #include "services/ads/ads_manager.h"
 
 namespace vantoria {
@@ -90,7 +90,7 @@ void UICrewInfo::Show() {
 }
 
 void UICrewInfo::CreateCrewStats() {
-    for (int idx = 0; idx < std::ssize(*User::ins->sl.crewIds); ++idx) {
+    for (int idx = 0; idx < std::ssize(User::ins->sl.crewIds); ++idx) {
         trCrewStats->Instantiate(root.get()).Get<CrewStats>()->SetCrew(idx);
     }
 }
