@@ -12,11 +12,13 @@
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_serializer.h"
 #include "battle/story/cinematic_player.h"
+#include "battle/hud/components.h"
 #include "engine/scene/registry.h"
 
 namespace vantoria {
 
 void RegisterBattleComponents(Registry& registry) {
+    RegisterHudComponents(registry);
     registry.Add<Atmosphere, CamParticle, SunCamPosSync, Cloud, CloudTrigger>();
     registry.Add<GM, GameInfo, CinmetaicPlayer>();
     registry.Add<Stage, StageStepTarget, StageSerializer, SpawnerData, Spawner>();

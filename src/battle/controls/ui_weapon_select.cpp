@@ -94,7 +94,7 @@ void UiWeaponSelect::OnCreate() {
 
 void UiWeaponSelect::Init(Vehicle& vehicle) {
     v = vehicle;
-    DestroyAndClear(lis);
+    JMethod::DestroyAndClear(lis);
     for (const Vehicle::Slot& slot : vehicle.slots) {
         auto* weapon = dynamic_cast<VehiclePartWeapon*>(slot.part.get());
         if (!weapon || (slot.btn != HudButton::Weapon0 && slot.btn != HudButton::Weapon1)) continue;

@@ -70,7 +70,7 @@ void CrewStats::Respawn() {
 }
 
 void CrewStats::ShowAd() {
-    AdsManager::ins->Show(kRespawnAdUnit, [self = Ref<CrewStats>(this)](AdCallbackState state) {
+    AdsManager::Instance->Show(*Balance::ins->(kRespawnAdUnit), [self = Ref<CrewStats>(this)](AdCallbackState state) {
         if (!self) return;
         if (state == AdCallbackState::Opening) UiPopupManager::ins->HidePopup(UiPopupManager::Type::Respawn);
         if (state != AdCallbackState::Success) return;

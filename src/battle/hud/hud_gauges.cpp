@@ -98,7 +98,7 @@ void UiHud::ToggleLeftTime(bool isOn) {
 }
 
 void UiHud::UpdateLeftTime(float leftSec) {
-    uiNumber_leftT->UpdateSprites(ToMinuteAndSecondInt(leftSec));
+    uiNumber_leftT->UpdateSprites(JMethod::ToMinuteAndSecondInt(leftSec));
     if (leftSec > kHurrySeconds) return;
     timeBlink.Kill();
     timeBlink = TweenFade(*uiNumber_leftT->object().Get<CanvasGroup>(), 0, 0.25F).From(1.0F).Loops(2, LoopType::Yoyo);

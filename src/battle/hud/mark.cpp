@@ -43,7 +43,7 @@ void Mark::TakeWidget(const Object& original, Object& markRoot, std::string_view
     Object& widget = PoolManager::ins->GetObjectFromPool(original, markRoot);
     widget.SetActive(false);  // Until it has been placed.
     markRt = RectTransform::Of(widget);
-    txt_dist = ComponentOf<Text>(Search(widget, "txt_dist"));
+    txt_dist = ComponentOf<Text>(JMethod::Search(widget, "txt_dist"));
     img_hpBar = ComponentOf<Image>(widget.Find("img_hpBar"));
     if (icon.showDirMark) {
         normalGo = widget.Find("normal");

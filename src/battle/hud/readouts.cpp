@@ -88,7 +88,7 @@ void UIWaveInfo::Wave(int wave) {
 }
 
 void UIWaveInfo::NextStepTime(int time) {
-    txtNextStepTime->SetText(time <= 0 ? "-" : Translate("F1_WaveAppear", MMSS(std::chrono::seconds(time))));
+    txtNextStepTime->SetText(time <= 0 ? "-" : Translate("F1_WaveAppear", JMethod::MMSS(std::chrono::seconds(time))));
 }
 
 void UIWaveInfo::UpdateReward(std::span<const Rewardable::Q> rQs) {
