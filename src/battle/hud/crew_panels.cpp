@@ -70,13 +70,15 @@ void CrewStats::Respawn() {
 }
 
 void CrewStats::ShowAd() {
-    AdsManager::Instance->Show(*Balance::ins->(kRespawnAdUnit), [self = Ref<CrewStats>(this)](AdCallbackState state) {
-        if (!self) return;
-        if (state == AdCallbackState::Opening) UiPopupManager::ins->HidePopup(UiPopupManager::Type::Respawn);
-        if (state != AdCallbackState::Success) return;
-        AudioManager::ins->Respawn();
-        self->Spawn();
-    });
+    AdsManager::Instance->Show(*Balance::ins->FindAdUnit(kRespawnAdUnit),
+                               [self = Ref<CrewStats>(this)](AdCallbackState state) {
+                                   if (!self) return;
+                                   if (state == AdCallbackState::Opening)
+                                       UiPopupManager::ins->HidePopup(UiPopupManager::Type::Respawn);
+                                   if (state != AdCallbackState::Success) return;
+                                   AudioManager::ins->Respawn();
+                                   self->Spawn();
+                               });
 }
 
 void UICrewInfo::Describe(Type<UICrewInfo>& type) {
