@@ -14,9 +14,9 @@ void main() {
     vec3 view = (position - eye) / range;
     float open = aColor.r;
 
-    // Flat light from the front would hide the form, so it leans towards the sun.
-    float sun = smoothstep(-.6, 1., dot(normal, normalize(toLight + toSun * .38)));
-    vec3 color = mix(cloudShade, cloudLit, sun * (.3 + .7 * open));
+    // Flat light from the front or from above would hide the form, so it leans over and towards the sun.
+    float sun = smoothstep(-.6, 1.1, dot(normal, normalize((toLight + toSun * .38) * vec3(1., .55, 1.))));
+    vec3 color = mix(cloudShade, cloudLit, sun * (.25 + .75 * open * sqrt(open)));
     color += sunGlow * lobe(dot(view, toSun), 4.) * sq(1. - abs(dot(normal, view))) * open;  // The silver lining.
     color = mix(color * linear(aTint.rgb), haze(view), .15 * aTint.g);
     float hidden = max(fog(range * .85), smoothstep(5600., 7200., range));

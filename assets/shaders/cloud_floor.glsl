@@ -15,16 +15,16 @@ uniform sampler2D chart;
 void main() {
     float range = distance(vPosition, eye);
     vec3 view = (vPosition - eye) / range;
-    vec3 large = texture(billows, vPosition.xz / 2300. + time * vec2(.0012, .0004)).rgb;
+    vec3 large = texture(billows, vPosition.xz / 3400. + time * vec2(.0012, .0004)).rgb;
     // The small billows ride on the large ones, and so shift with the view as if they stood higher.
     vec2 lifted = vPosition.xz + view.xz / (view.y - .25) * (large.b - .6) * 110.;
-    vec3 small = texture(billows, mat2(.8, .6, -.6, .8) * lifted / 900. + time * vec2(.004, -.002)).rgb;
+    vec3 small = texture(billows, mat2(.8, .6, -.6, .8) * lifted / 1500. + time * vec2(.004, -.002)).rgb;
     float nearRock = textureLod(chart, vPosition.xz / 12288. + .5, 0.).r;
 
-    vec2 slope = (large.xy - .5) * 1.7 + (small.xy - .5) * 1.3;
+    vec2 slope = (large.xy - .5) * 1.9 + (small.xy - .5) * 1.1;
     float sun = smoothstep(-.75, .6, -dot(slope, normalize(toLight.xz + toSun.xz * .38)));
-    float open = smoothstep(.3, .85, large.b * .6 + small.b * .4) * (1. - sq(nearRock) * .45);
-    vec3 color = mix(cloudShade * (.72 + open * .4), cloudLit * .88, sun * (.12 + .88 * open));
+    float open = smoothstep(.42, .86, large.b * .6 + small.b * .4) * (1. - sq(nearRock) * .45);
+    vec3 color = mix(cloudShade * (.68 + open * .45), cloudLit * .74, sun * (.12 + .88 * open));
     color += sunGlow * lobe(dot(view, toSun), 5.) * open * .5;
     pixel = develop(mix(color, haze(view), groundFog(range)));
 }

@@ -13,14 +13,14 @@ void main() {
     vec3 position = worldPosition();
     float range = distance(position, eye);
 #ifdef DETAIL
-    position.y -= smoothstep(1750., 2300., range) * 26.;
+    position.y -= smoothstep(1550., 2000., range) * 26.;
 #endif
     float sun = max(dot(aNormal, toLight), 0.) * (.15 + .85 * smoothstep(-.06, .06, toLight.y - aColor.a));
-    vec3 color = aColor.rgb * (light * sun + mix(groundFill, skyFill, aNormal.y * .5 + .5) * 1.15);
+    vec3 color = aColor.rgb * (light * sun + mix(groundFill, skyFill, aNormal.y * .5 + .5) * 1.25);
     // Lamps are faint by day and bright in the dark; what glows in full, such as lava, also pulses.
-    float glow = aUv.x * clamp(aUv.x + 1.2 - skyFill.g * 5., .3, 1.8);
+    float glow = aUv.x * clamp(aUv.x + 1.8 - skyFill.g * 6.5, .3, 1.8);
     float pulse = 1. + step(.9, aUv.x) * .22 * sin(time * 1.3 + position.y * .05 + position.x * .02);
-    color = mix(color, aColor.rgb * 1.6 * pulse, min(glow, 1.));
+    color = mix(color, aColor.rgb * 1.7 * pulse, min(glow, 1.));
 
     vLit = vec4(develop(color).rgb, strata * smoothstep(.85, .6, aNormal.y));
     // Mixing screen colours makes fog look thinner than mixing light would, so there is more of it.

@@ -22,7 +22,7 @@ void main() {
     vec3 fair = cloudLit * .85 + sunGlow * lobe(dot(direction, toSun), 6.);
     vec3 stormy = mix(linear(_CloudColor.rgb) * 1.15, cloudShade * .6, smoothstep(.36, .66, wisps));
     float amount = smoothstep(.5 - overcast * .6, .8 - overcast * .5, wisps) * min(cover * 2.2, .9);
-    vec3 color = mix(sky(direction), mix(fair, stormy, overcast), amount * smoothstep(.02, .2, direction.y));
+    vec3 color = mix(sky(direction), mix(fair, stormy, overcast), amount * smoothstep(.04, .24, direction.y));
     pixel = develop(color);
     pixel.rgb += dither();
 }

@@ -10,9 +10,9 @@ namespace {
 
 constexpr float kFullCloudIntensity = 3;
 
-// Lit from where the sun is seen, everything ahead would be a silhouette. So the key light stands square to the sun's
+// Lit from where the sun is seen, everything ahead would be a silhouette. So the key light stands aside from the sun's
 // path, and only rises and sinks with it. The hills' shadows are baked for this bearing.
-constexpr float kKeyLightBearing = 110;
+constexpr float kKeyLightBearing = 128;
 constexpr Vec2 kKeyLightHeights{15, 50};
 constexpr float kMoonLightHeight = 38;
 // A low light grazes the ground, and needs more strength to colour it.

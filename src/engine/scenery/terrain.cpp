@@ -16,7 +16,7 @@ namespace vantoria {
 namespace {
 
 // By this range land.glsl has sunk the details into the ground.
-constexpr float kDetailRange = 2300;
+constexpr float kDetailRange = 2000;
 
 // A height map's red and green are the high and the low byte of a count of steps above its floor.
 constexpr float kHeightMapFloor = -256;

@@ -17,7 +17,7 @@ struct Ghost {
 };
 
 constexpr Ghost kGhosts[] = {
-    {Shape::Star, 1, 0.2F, {0.3F, 0.26F, 0.18F}},      {Shape::Ring, 0.55F, 0.022F, {0.12F, 0.1F, 0.05F}},
+    {Shape::Star, 1, 0.16F, {0.12F, 0.1F, 0.07F}},     {Shape::Ring, 0.55F, 0.022F, {0.12F, 0.1F, 0.05F}},
     {Shape::Glow, 0.25F, 0.03F, {0.06F, 0.14F, 0.1F}}, {Shape::Ring, -0.3F, 0.04F, {0.04F, 0.08F, 0.12F}},
     {Shape::Glow, -0.5F, 0.02F, {0.2F, 0.13F, 0.06F}}, {Shape::Ring, -0.85F, 0.075F, {0.07F, 0.04F, 0.09F}},
 };
@@ -52,6 +52,7 @@ void ParticleField::OnLateUpdate() {
 
 void ParticleField::Draw(DrawList& list) {
     constexpr float kLeastPixels = 1.1F;
+    constexpr float kMostPixels = 9;
     constexpr float kNearest = 4;
     const View& view = list.view();
     const auto time = static_cast<float>(Time::time());
@@ -71,8 +72,12 @@ void ParticleField::Draw(DrawList& list) {
             const Vec3 point = center + inBox * width;
             if (view.DepthOf(point) < kNearest || !view.Sees({point, length(smear)})) continue;
             const Ink faded = lit * Clamp01((0.5F - dot(inBox, view.forward)) * 4);
-            const Vec3 rounding = view.up * halfWidth;
-            list.effects().AddStreak(faded, point - smear + rounding, point - rounding, halfWidth, kLeastPixels);
+            if (blur > 0) {
+                list.effects().AddStreak(faded, point - smear, point, halfWidth, kLeastPixels);
+            } else {
+                const float radius = std::clamp(halfWidth, view.PixelAt(point) * 2, view.PixelAt(point) * kMostPixels);
+                list.effects().AddSprite(Shape::Glow, faded, point, radius);
+            }
         }
     }
 }

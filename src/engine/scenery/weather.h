@@ -17,7 +17,7 @@ public:
     float reach = 40;  // Half the box.
     int shells = 1;    // Each particle shows again in a box twice the size, and so on.
     float size = 0.1F;
-    float blur = 0.02F;  // The seconds of motion that a particle is smeared over.
+    float blur = 0.02F;  // The seconds of motion that a drop is smeared over; 0 draws round flakes.
     Ink ink;
 
     static void Describe(Type<ParticleField>& type);

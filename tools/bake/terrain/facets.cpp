@@ -16,7 +16,7 @@ constexpr float kBendAllowed = 0.13f;  // As a share of a patch's width.
 constexpr float kSeamMargin = 600;
 
 // The battle's key light keeps to this bearing all day (see `SkyDome`), so the hills' shadows can be baked.
-constexpr float kKeyLightBearing = glm::radians(110.f);
+constexpr float kKeyLightBearing = glm::radians(128.f);
 
 // Scatters the facets' corners: one in each patch of a quadtree that is split where the ground needs it.
 class CornerScatter {
@@ -47,7 +47,8 @@ private:
         const int usual = UsualPatch(Grid::Position(x, z));
         if (cells != usual) return cells > usual;
         const bool onShore = lowest < 0 && usual > 2;
-        return onShore || Bend(x, z, cells) > kBendAllowed * Grid::kCell * float(cells) * (cells == 2 ? 2.f : 1.f);
+        const float allowed = (usual == 2 ? 2 : 1) * kBendAllowed / std::min(fineness, 1.f);
+        return onShore || Bend(x, z, cells) > allowed * Grid::kCell * float(cells);
     }
 
     int UsualPatch(Vec2 point) const {
@@ -157,6 +158,7 @@ Grid SurfaceHeights(const Facets& ground) {
 
 void BakeShade(Facets& facets, const Grid& surface) {
     constexpr int kDirections = 6;
+    constexpr float kShadeInHollows = 0.7f;
     for (Facet& facet : facets) {
         const Vec3 centre = facet.centre();
         facet.skyline = SkylineToward(surface, centre, kKeyLightBearing, 1400, 1.22f);
@@ -164,7 +166,7 @@ void BakeShade(Facets& facets, const Grid& surface) {
         for (int i = 0; i < kDirections; i++) {
             hidden += SkylineToward(surface, centre, glm::radians(360.f / kDirections * float(i)), 300, 1.9f);
         }
-        facet.open *= 1 - hidden / kDirections;
+        facet.open *= 1 - kShadeInHollows * hidden / kDirections;
     }
 }
 

@@ -82,13 +82,17 @@ public:
 
 private:
     Vec3 ColorAt(Vec2 point) const {
-        constexpr float kDepthBands = 3, kShelfWidth = 330, kHeightBands = 6;
+        constexpr float kDepthBands = 3, kShelfWidth = 330, kHeightBands = 9;
         const float height = Smoothed(point);
         if (height <= 0) {
-            const float offshore = Clamp01(shore.Sample(point) / kShelfWidth);
+            const float offshore =
+                Clamp01(shore.Sample(point) / kShelfWidth * (0.3f + 1.6f * WorldNoise(point, 420, 4)));
             return Blend(sea, std::floor(std::pow(offshore, 0.8f) * kDepthBands) / kDepthBands);
         }
-        const float band = std::floor(std::pow(Clamp01(height / top), 0.6f) * kHeightBands) / kHeightBands;
+        const float band =
+            std::floor(std::pow(Clamp01(height * (0.7f + 0.6f * WorldNoise(point, 260, 4)) / top), 0.6f) *
+                       kHeightBands) /
+            kHeightBands;
         const Vec2 toLight = Vec2(-1, 1) * Grid::kCell;
         const float slope = (Smoothed(point - toLight) - Smoothed(point + toLight)) / (3 * Grid::kCell);
         return Blend(land, band) * (1 + 0.26f * std::clamp(slope, -1.f, 1.f));

@@ -1,12 +1,8 @@
 #include "bake/terrain/picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <memory>
 #include <vector>
 
-#include "engine/core/error.h"
+#include "bake/png_file.h"
 
 namespace vantoria::bake::terrain {
 
@@ -19,13 +15,7 @@ void SavePicture(const std::filesystem::path& file, int width, int height,
             bytes.insert(bytes.end(), {uint8_t(color.r), uint8_t(color.g), uint8_t(color.b)});
         }
     }
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
-        SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24),
-        SDL_FreeSurface};
-    std::filesystem::create_directories(file.parent_path());
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw Error("cannot write {}: {}", file.string(), IMG_GetError());
-    }
+    WritePng(file, width, height, bytes);
 }
 
 }  // namespace vantoria::bake::terrain

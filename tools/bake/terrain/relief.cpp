@@ -133,6 +133,10 @@ Grid ShapeRelief(const Recipe& background) {
     Grid relief(background.Get<float>("base"));
     for (const Recipe& layer : background.Items("relief")) ApplyLayer(relief, layer);
     KeepMiddleLow(relief);
+    return relief;
+}
+
+Grid WithPads(Grid relief, const Recipe& background) {
     for (const Recipe& pad : background.Items("pads")) LevelPad(relief, pad);
     return relief;
 }
