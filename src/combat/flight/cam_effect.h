@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 
 namespace vantoria {
@@ -35,6 +36,7 @@ private:
     Routine RunHitShake(Shake peak, float duration);
 
     Shake shake, shakeBeforeHit;
+    Random dice;
     Vec3 randPos, randAng;
     float t = 0;
     float fov = 50;

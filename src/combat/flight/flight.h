@@ -25,6 +25,7 @@ public:
     Ref<SpeedFx> speedFx;
     Ref<Object> landingGears;
     Ref<Animator> animPropeller;
+    AudioClip ac_evade;
     Ref<SphereCollider> sCol;
     bool useCam = false;     // It moves the battle camera. Whoever borrows the camera clears this.
     bool isOnSkill = false;  // In a roll or a spiral.
@@ -105,6 +106,7 @@ private:
     Routine GoDown(DmgInfo d);
     void ReportDeath(const DmgInfo& d);
     void Retire();
+    void CutTies();
 
     void CheckAsset(AssetCheck& check) const;
 
@@ -119,7 +121,7 @@ private:
     float meshAngXAddBySkill = 0;
     float fwdForce = 0;
     float t_boostDepletion = 0;  // Above 0 the boost is locked out.
-    RoutineHandle reacting, spiralling;
+    RoutineHandle reacting;
 };
 
 }  // namespace vantoria

@@ -30,12 +30,14 @@ public:
     static void Describe(Type<FlightAI>& type);
 
     void Init(Flight& flight);
-    // Lets go of the stick and the triggers until the next Init.
+    // Does nothing more until the next Init.
     void Stop();
     void OnAttacked(Actor* from);
     void ForceMoveTo(Vec3 point, std::function<void()> onReached);
 
 private:
+    static constexpr float kTick = 0.1F;  // Seconds between two decisions.
+
     // Where the enemy is.
     struct Bearing {
         float dist = 0;
@@ -49,18 +51,23 @@ private:
     Routine ChooseTarget();
     void FindEnemy();
     void DropDeadEnemy();
+    static bool IsOutOfTheFight(const Actor& actor);
 
     Routine UpdateTargetPos();
+    Routine Roam();
     void Wander();
+    bool RequestPath();
     Routine WanderOverGraph();
     Routine Engage();
     Routine Escape();
     void NoteWhoIsTailing(Bearing bearing);
+    void TakePlaceInFormation();
     void CheckArrival();
 
     Routine CheckObstacle();
     Routine UpdateWeapon();
     void WorkTriggers();
+    void PullAwayFromGroundTarget();
     void CeaseFire();
 
     Bearing BearingOfEnemy() const;

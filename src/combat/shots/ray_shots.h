@@ -25,8 +25,8 @@ protected:
     // Counts the step, and tells whether the shot is still in flight.
     bool Age(float dt);
     bool IsCastDue(float dt);
-    // Gives the step's displacement, turned when the shot has bounced.
-    Vec3 Strike(const RayHit& hit, Vec3 displacement);
+    // Moves on by a step, or as far as the hit that ends the flight.
+    void Advance(Vec3 displacement, const std::optional<RayHit>& hit);
     void DrawTracer();
 
     LayerMask lmask_attackable = 0;
@@ -34,6 +34,10 @@ protected:
 
 private:
     virtual void EndFlight() = 0;
+    void Stop();
+    // Tells whether the hit ends the flight. A bounce turns the displacement.
+    bool Strike(const RayHit& hit, Vec3& displacement);
+    bool BounceOrPass(const RayHit& hit, Vec3& displacement);
 
     float t_dt = 0;
     int reflectsLeft = 0;
@@ -78,7 +82,7 @@ private:
     void Fly(float dt);
 
     Vec3 targetOffset;
-    Vec3 rayOldPos;  // Where the last test ended.
+    Vec3 rayOldPos;  // Where it was at the last test.
     float rotateDamp = 0;
     bool isPassBy = false;
 };

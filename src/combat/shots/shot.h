@@ -18,8 +18,8 @@ public:
     Vec3 hitOffset;
     bool isHitFaceNormal = false;
     Ref<Object> fireSoundP;
-    Ref<Drawable> ren;                // Its body,
-    Ref<Drawable> enemyRen;           // and the one that shows instead when it is not from the player's side.
+    Ref<Object> body;                 // What is seen of it while it flies,
+    Ref<Object> enemyBody;            // and in its place when it is not from the player's side.
     std::vector<Ref<Drawable>> rens;  // All on it and below it.
     Ref<Object> targetTr;             // What it homes on.
     DmgInfo d;
@@ -35,10 +35,12 @@ public:
 protected:
     void OnCreate() override;
 
-    // Homes on the packet's target, which then knows of it until LeaveTarget.
+    // The packet's target knows of the shot between these two.
     void JoinTarget();
     void LeaveTarget();
     void ShowBody(bool isShown);
+    // A ray when the radius is 0.
+    static std::optional<RayHit> Cast(Vec3 origin, float radius, Vec3 direction, float reach, LayerMask layers);
     void Deliver(const RayHit& hit);
     void BreakIntoSubShots(Vec3 position);
     // Nothing shows for a while, so that its trail can fade.
@@ -49,6 +51,7 @@ protected:
     Ref<Object> lastHitEnemyGo;
 
 private:
+    const Object* EffectFor(const RayHit& hit) const;
     void CheckAsset(AssetCheck& check) const;
 };
 

@@ -30,7 +30,6 @@ public:
     void ApplyECM();
 
 private:
-    void OnCreate() override;
     void OnStep() override;
     void Steer(float dt);
     void Wander(float dt);

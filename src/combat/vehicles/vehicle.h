@@ -77,6 +77,8 @@ public:
 
     // Empty for a button that it does not have.
     std::span<const Ref<VehiclePart>> PartsOn(HudButton button) const;
+    // The record's instance, unless that has since gone back to the pool.
+    VehiclePart* EquippedPartOf(const PartRecord& record) const;
 
 protected:
     virtual void OnHealed(float /*amount*/) {}
@@ -84,6 +86,8 @@ protected:
     void UseParts(HudButton button, bool isOn);
     // A vehicle on show neither acts nor moves.
     void ApplyMode();
+    // Its own, when the record names no template.
+    const Stat::List& TemplateStats() const;
     void ClearButtons();
     void EquipRecordedParts();
     void TurnBoostOn();

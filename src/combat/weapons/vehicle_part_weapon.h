@@ -56,16 +56,20 @@ private:
     bool isMachineGun() const { return fireType == WeaponType::MachineGun; }
     float Current(Stat::Type kind) const { return stat(kind).c; }
 
+    void ForgetLastOwner();
     void MakeFirePoints();
+    void DestroyFirePoints();
+    void MountLaser(Object& fireRoot);
     void ReturnMuzzleFlashes();
     void UseMachineGun(bool isOn);
-    void UseSalvo(bool isOn);
+    void UseSalvo();
     Routine FireMachineGun();
     Routine FireSalvos();
     Routine Reload();
     void BeginReload();
     void EndReload();
 
+    DmgInfo MakePacket() const;
     void FireShots();
     void LaunchMissiles(int salvo);
     bool RollAimAssist(const Actor& target, const Object& fireRoot, float maxDist, float tracking) const;
@@ -78,7 +82,7 @@ private:
     std::vector<Ref<Object>> muzzlePtcs;
     bool ownsFirePoints = false;
     bool isGravityShot = false;
-    RoutineHandle firing;
+    RoutineHandle firing, reloading;
 };
 
 }  // namespace vantoria
