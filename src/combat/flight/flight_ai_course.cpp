@@ -86,7 +86,7 @@ Routine FlightAI::WanderOverGraph() {
     while (isAsked && astar && !path) co_await NextFrame{};
 
     const std::vector<Vec3> waypoints = path.value_or(std::vector<Vec3>());
-    for (const Vec3 waypoint : waypoints) {
+    for (const Vec3& waypoint : waypoints) {
         targetPos = waypoint;
         for (int check = 0; check <= kChecksPerWaypoint; ++check) {
             if (distance(object().position(), waypoint) < kWaypointRange) break;
