@@ -72,11 +72,11 @@ void Image::PaintPicture(UiPainter& painter, Rect rect, const Picture& picture) 
     KeepFilledPart(painter, rect);
     if (isSliced) return PaintSliced(painter, painter.Snap(rect), picture);
 
-    const Vec2 shares = rect.size() * painter.pixelsPerUnit() / pictureSize;
-    const Atlas::Entry& entry = painter.atlas().OfPicture(picture, std::max(shares.x, shares.y));
     // Only the corner is snapped, so that an icon that moves does not wobble in size.
     const Vec2 corner = painter.Snap(rect.min());
     rect = {corner.x, corner.y, painter.SnapLength(rect.width), painter.SnapLength(rect.height)};
+    const Vec2 shares = rect.size() * painter.detailScale() / pictureSize;
+    const Atlas::Entry& entry = painter.atlas().OfPicture(picture, std::max(shares.x, shares.y));
     if (shadow > 0) {
         const Rect below{rect.x, rect.y - shadow, rect.width, rect.height};
         painter.Quad(below, entry.texel, entry.texel + entry.size, kShadowColor);
@@ -85,7 +85,7 @@ void Image::PaintPicture(UiPainter& painter, Rect rect, const Picture& picture) 
 }
 
 void Image::PaintSliced(UiPainter& painter, const Rect& rect, const Picture& picture) const {
-    const Atlas::Entry& entry = painter.atlas().OfPicture(picture, painter.pixelsPerUnit());
+    const Atlas::Entry& entry = painter.atlas().OfPicture(picture, painter.detailScale());
     const Vec2 texels = entry.size / Vec2{picture.width, picture.height};
     // In a rectangle that is too small for them, the borders shrink together.
     const Vec2 kept = glm::min(rect.size() / glm::max(border.total(), 1.0F), 1.0F);

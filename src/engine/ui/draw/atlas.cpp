@@ -9,10 +9,20 @@ namespace vantoria {
 namespace {
 
 constexpr int kLargestSide = 4096;
-constexpr int kRim = 1;                  // Around each entry, so that sampling never reaches a neighbour.
-constexpr int kShelfStep = 8;            // Shelf heights are multiples of this, so that near sizes share one.
-constexpr float kStepsPerHalving = 4;    // A picture that grows or shrinks on screen reuses a few sizes.
-constexpr float kLargestPicture = 2000;  // In pixels along the longer side.
+constexpr int kRim = 1;        // Around each entry, so that sampling never reaches a neighbour.
+constexpr int kShelfStep = 8;  // Shelf heights are multiples of this, so that near sizes share one.
+constexpr int kLargestPicture = 2000;
+constexpr int kLargestExactPicture = 128;
+constexpr float kStepsPerDoubling = 4;
+
+// Along a picture's longer side. A small icon is only sharp texel for pixel; a large picture loses nothing by coming
+// in steps, and then does not flood the atlas while it grows or shrinks on screen.
+int KeptPixels(float shown, int available) {
+    if (shown > kLargestExactPicture) {
+        shown = std::exp2(std::ceil(std::log2(shown) * kStepsPerDoubling) / kStepsPerDoubling);
+    }
+    return std::clamp(RoundToInt(shown), 1, std::min(available, kLargestPicture));
+}
 
 }  // namespace
 
@@ -53,15 +63,13 @@ const Atlas::Entry& Atlas::OfGlyph(Glyph glyph, float pixelSize, int shift, floa
 }
 
 const Atlas::Entry& Atlas::OfPicture(const Picture& picture, float shownShare) {
-    const float largestShare = std::min(1.0f, kLargestPicture / std::max(picture.width, picture.height));
-    const float halvings = -std::log2(std::clamp(shownShare / largestShare, 1 / 256.0f, 1.0f));
-    const int steps = int(halvings * kStepsPerHalving + 0.25f);
-    const auto [entry, isNew] = pictures.try_emplace(picture.id << 8 | steps);
+    const int longerSide = std::max(picture.width, picture.height);
+    const int kept = KeptPixels(longerSide * shownShare, longerSide);
+    const auto [entry, isNew] = pictures.try_emplace(picture.id << 16 | kept);
     if (!isNew) return entry->second;
 
-    const float share = largestShare * std::exp2(-steps / kStepsPerHalving);
-    const int width = std::max(1, int(std::lround(picture.width * share)));
-    const int height = std::max(1, int(std::lround(picture.height * share)));
+    const int width = std::max(1, (picture.width * kept + longerSide / 2) / longerSide);
+    const int height = std::max(1, (picture.height * kept + longerSide / 2) / longerSide);
     entry->second = Add(width, height, picture.Shrunk(width, height), true);
     return entry->second;
 }

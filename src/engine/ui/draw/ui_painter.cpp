@@ -36,6 +36,11 @@ void UiPainter::Begin(const Placement& newPlacement, float canvasScale, const Re
     wedges.clear();
 }
 
+float UiPainter::detailScale() const {
+    if (snaps_) return canvasScale_;
+    return canvasScale_ * std::exp2(std::round(2 * std::log2(pixelsPerUnit_ / canvasScale_)) / 2);
+}
+
 void UiPainter::KeepSide(HalfPlane side) {
     wedges.push_back({side, side});
 }

@@ -53,6 +53,8 @@ public:
     // Pixels to a unit of the element: as laid out, and with the scale of its transform and its parents'.
     float canvasScale() const { return canvasScale_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // The same in steps, for choosing how finely to keep a picture: a tween of the scale passes only a few of them.
+    float detailScale() const;
     bool snaps() const { return snaps_; }
 
     Atlas& atlas() { return atlas_; }
