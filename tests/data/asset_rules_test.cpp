@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/asset_check.h"
+#include "engine/assets/assets.h"
+#include "engine/core/strings.h"
+#include "support/test_engine.h"
+
+namespace vantoria {
+namespace {
+
+// Checking everything takes a while, so all the mistakes are made at once.
+TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
+    const struct {
+        const char *file, *from, *to, *problem;
+    } mistakes[] = {
+        {"tables/first_start.json", R"("uid": "")", R"("uid": "mine")", "with a uid"},
+        {"tables/first_start.json", R"("hpB")", R"("hpZ")", R"(no entry for "hpB")"},
+        {"tables/first_start.json", R"("si": -1)", R"("si": 0)", R"(si of "gold" must be -1)"},
+        {"tables/rank_rewards.json", R"("gold")", R"("pipit_a")", R"("pipit_a" is no currency)"},
+        {"tables/star_rewards.json", R"("s": { "id": ")", R"("s": { "id": "x)", "needs an s.id equal"},
+        {"tables/stages.json", R"("dm": )", R"("dm": -)", "row 150 needs multipliers above 0"},
+        {"tables/prices.json", "crewSlot_0_A", "nothing", R"(no template for "nothing")"},
+        {"tables/ad_units.json", R"("id": ")", R"("id": "9)", "there is no ad unit"},
+        {"texts/common.json", "{0}을(를)", "{1}을(를)", "F1_BuyMsg has other placeholders"},
+        {"texts/common.json", R"("ko": "상점")", R"("kr": "상점")", "Store has no Korean text"},
+    };
+    TestEngine engine;
+    for (const auto& mistake : mistakes) {
+        engine.AddAsset(mistake.file, ReplaceAll(Assets::Get().Read(mistake.file), mistake.from, mistake.to));
+    }
+    engine.AddAsset("templates/Air/spark.json", R"({"PoolObject": {}})");
+    engine.AddAsset("templates/Sea/spark.json", R"({"PoolObject": {}})");
+
+    std::string problems;
+    for (const std::string& problem : AssetCheck::Run()) problems += problem + "\n";
+    for (const auto& mistake : mistakes) EXPECT_NE(problems.find(mistake.problem), problems.npos) << mistake.problem;
+    EXPECT_NE(problems.find("Air/spark and Sea/spark have the same name"), problems.npos);
+}
+
+}  // namespace
+}  // namespace vantoria
