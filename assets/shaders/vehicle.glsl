@@ -34,7 +34,7 @@ float sunlight(vec3 normal) {
 float sunlight(vec3 normal) { return 1.; }
 #endif
 
-// Paint keeps this much of its colour in the dark, so that a night battle can still be read.
+// Paint keeps this much of its colour in the dark, and more far off, so that a night battle can still be read.
 const vec3 kLeastFill = vec3(.1, .115, .16);
 
 void main() {
@@ -46,7 +46,8 @@ void main() {
     float lit = open * sunlight(normal);
     float edge = sq(1. - clamp(-dot(normal, view), 0., 1.));
 
-    vec3 fill = max(mix(groundFill, skyFill, normal.y * .5 + .5), kLeastFill) * (.35 + .65 * open);
+    vec3 leastFill = kLeastFill * (1. + 1.5 * smoothstep(60., 400., distance(vPosition, eye)));
+    vec3 fill = max(mix(groundFill, skyFill, normal.y * .5 + .5), leastFill) * (.35 + .65 * open);
     vec3 color = vPaint.rgb * (light * max(dot(normal, toLight), 0.) * lit + fill);
     // The rim takes the paint's tint, or bright paint would turn chalky.
     color += rim * edge * edge * (.1 + sqrt(max(vPaint.rgb, 0.))) * (.2 + gloss) * open;

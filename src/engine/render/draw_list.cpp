@@ -32,9 +32,13 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matri
     const bool shadowed = material.shadows && shadowSphere.radius > 0 &&
                           distance(bounds.center, shadowSphere.center) < shadowSphere.radius + bounds.radius;
     const float range = distance(bounds.center, view_.eye);
-    const bool showsAtAll = bounds.radius >= range * view_.pixelSize * kSmallestRadiusInPixels && view_.Sees(bounds);
+    const float radiusInPixels = bounds.radius / (range * view_.pixelSize);
+    const bool shows = radiusInPixels >= kSmallestRadiusInPixels && view_.Sees(bounds);
     // A wing just out of sight still throws its shadow into it.
-    if (showsAtAll || shadowed) entries.push_back({&mesh, &material, matrix, tint, range, shadowed});
+    if (!shows && !shadowed) return;
+    const bool mayBeCoarse = material.queue == Material::Queue::Opaque && !shadowed;
+    entries.push_back(
+        {mayBeCoarse ? &mesh.DetailFor(radiusInPixels) : &mesh, &material, matrix, tint, range, shadowed});
 }
 
 void DrawList::AddUnculled(const Mesh& mesh, const Material& material, const Mat4& matrix, Color tint) {

@@ -2,11 +2,17 @@
 
 #include <numeric>
 
+#include "engine/render/coarsen.h"
 #include "engine/render/gl/buffer.h"
 #include "engine/render/models.h"
 
 namespace vantoria {
 namespace {
+
+// Below this radius on the screen, a cell of the coarse mesh is less than two pixels wide.
+constexpr float kCoarseBelowPixels = 26;
+constexpr float kCoarseCellsPerRadius = 14;
+constexpr int kFewestTrianglesWorthCoarsening = 400;
 
 Sphere BoundsOf(const std::vector<Vertex>& vertices) {
     if (vertices.empty()) return {};
@@ -61,6 +67,12 @@ Mesh::~Mesh() = default;
 
 std::shared_ptr<Mesh> Mesh::Load(std::string_view path) {
     return FindModelMesh(path);
+}
+
+const Mesh& Mesh::DetailFor(float radiusInPixels) const {
+    if (radiusInPixels >= kCoarseBelowPixels || triangleCount() < kFewestTrianglesWorthCoarsening) return *this;
+    if (!coarse) coarse = std::make_unique<Mesh>(Coarsen(geometry_, bounds_.radius / kCoarseCellsPerRadius));
+    return *coarse;
 }
 
 void Mesh::Bind() const {

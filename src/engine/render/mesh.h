@@ -46,6 +46,8 @@ public:
     const Sphere& bounds() const { return bounds_; }
     int triangleCount() const { return static_cast<int>(geometry_.indices.size() / 3); }
 
+    // Itself, or a simpler mesh that looks the same at that radius on the screen.
+    const Mesh& DetailFor(float radiusInPixels) const;
     // Makes it the geometry of the next draw call.
     void Bind() const;
 
@@ -55,6 +57,7 @@ private:
     Geometry geometry_;
     Sphere bounds_;
     mutable std::unique_ptr<Buffers> buffers;
+    mutable std::unique_ptr<Mesh> coarse;
 };
 
 void ReadValue(const Json& json, std::shared_ptr<Mesh>& mesh);

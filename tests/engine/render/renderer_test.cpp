@@ -81,7 +81,6 @@ TEST_F(Drawing, CopiesShareACallAndWhatCannotBeSeenCostsNone) {
 
     Engine::Get().Draw();
     EXPECT_EQ(Renderer::Get().counts().drawCalls, 2);
-    EXPECT_GT(Renderer::Get().counts().triangles, 20 * Mesh::Load("models/mine.glb")->triangleCount());
 }
 
 TEST_F(Drawing, APlaneAndABulletCanBeSeenAThousandUnitsAway) {
@@ -93,6 +92,20 @@ TEST_F(Drawing, APlaneAndABulletCanBeSeenAThousandUnitsAway) {
         EXPECT_GT(PixelsOtherThan(Engine::Get().Capture(), kBlue), 25) << node;
         object.SetActive(false);
     }
+}
+
+TEST_F(Drawing, AFarPlaneKeepsItsOutlineWithFarFewerTriangles) {
+    AddCamera();
+    const auto mesh = Mesh::Load("models/mantis.glb#body");
+    auto& plane = Object::Create("plane").Add<MeshRenderer>();
+    plane.mesh = mesh;
+    plane.SetMaterial(Material::Load("vehicle"));
+    plane.object().SetPose({{0, 0, 150}, Euler(40, 130, 0)});
+    const int coarseArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
+    EXPECT_LT(Renderer::Get().counts().triangles, mesh->triangleCount() * 0.7F);
+
+    plane.alwaysVisible = true;
+    EXPECT_NEAR(PixelsOtherThan(Engine::Get().Capture(), kBlue), coarseArea, coarseArea * 0.15F);
 }
 
 TEST_F(Drawing, APlaneShadesTheDeckBelowIt) {
