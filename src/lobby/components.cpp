@@ -1,7 +1,28 @@
 #include "lobby/components.h"
 
+#include "engine/scene/registry.h"
+#include "lobby/hangar/consumables.h"
+#include "lobby/hangar/part_detail.h"
+#include "lobby/hangar/part_info.h"
+#include "lobby/hangar/part_selector.h"
+#include "lobby/hangar/slot_panel.h"
+#include "lobby/hangar/stat_list.h"
+#include "lobby/hangar/workshop.h"
+#include "lobby/hub/lic_flight.h"
+#include "lobby/hub/lobby_manager.h"
+#include "lobby/hub/screens.h"
+#include "lobby/hub/top_bar.h"
+#include "lobby/hub/view_framing.h"
+
 namespace vantoria {
 
-void RegisterLobbyComponents([[maybe_unused]] Registry& registry) {}
+void RegisterLobbyComponents(Registry& registry) {
+    registry.Add<LobbyManager, ViewFraming, UITop, UINew, LICFlight, UiFlightLi>();
+    registry.Add<UIMain, UIMode, UIFlightInfo, UiManage>();
+    registry.Add<UiEquipAndConsumables, UiEquipAndConsumablesEquipLi>();
+    registry.Add<UiEquipAndConsumablesConsumableLi, UIConsumableInfo>();
+    registry.Add<UiFlightPartSelectorNew, UiFlightPartSelectorNewLi, UiFlightPartInfo, UiFlightPartDetail>();
+    registry.Add<StatList, UiStatDetail, UiWorkshop, UiWorkshopSlotLi, UiFlightPartLi>();
+}
 
 }  // namespace vantoria

@@ -104,8 +104,8 @@ private:
     void ReturnFromBattle();
     void OpenFlightList(const std::string& vId);
     void ShowLock(bool isUnlocked);
-    void ShowChoiceButton();
-    void ShowBuyButton(bool isUnlocked);
+    void LabelChoiceButtons(bool isSelected);
+    void LabelBuyButton(bool isUnlocked);
     void AnnounceChoice();
 };
 
