@@ -73,6 +73,8 @@ void ToggleMenu::Describe(Type<ToggleMenu>& type) {
     type.Field("tglOpenClose", &ToggleMenu::tglOpenClose);
     type.Field("imgOpen", &ToggleMenu::imgOpen);
     type.Field("imgClose", &ToggleMenu::imgClose);
+    type.Field("openX", &ToggleMenu::openX);
+    type.Field("closedX", &ToggleMenu::closedX);
     type.Action("ToggleOpenClose", &ToggleMenu::ToggleOpenClose);
 }
 
@@ -81,10 +83,9 @@ void ToggleMenu::OnStart() {
 }
 
 void ToggleMenu::ToggleOpenClose(bool on) {
-    constexpr float kOpenX = -30, kClosedX = 160, kSlideSeconds = 0.2F;
+    constexpr float kSlideSeconds = 0.2F;
     slide.Kill();
-    slide =
-        TweenAnchoredAxis(RectTransform::Of(object()), 0, on ? kOpenX : kClosedX, kSlideSeconds).Eased(Ease::Linear);
+    slide = TweenAnchoredAxis(RectTransform::Of(object()), 0, on ? openX : closedX, kSlideSeconds).Eased(Ease::Linear);
     ShowImages(on);
 }
 

@@ -61,6 +61,7 @@ class ToggleMenu : public Component {
 public:
     Ref<Toggle> tglOpenClose;
     Ref<Image> imgOpen, imgClose;
+    float openX = -30, closedX = 160;
 
     static void Describe(Type<ToggleMenu>& type);
 
