@@ -12,9 +12,14 @@ void UiToggle::Describe(Type<UiToggle>& type) {
     type.Check(&UiToggle::CheckAsset);
 }
 
+Ref<UiToggleGroup> UiToggle::FindGroup() const {
+    return group ? group : object().GetInParent<UiToggleGroup>();
+}
+
 void UiToggle::CheckAsset(AssetCheck& check) const {
-    if (!check.Require(bool(group), "a toggle needs a group")) return;
-    check.Require(std::ranges::any_of(group->tgls, [this](const Ref<UiToggle>& each) { return each == this; }),
+    const bool isWholeTemplate = !object().parent();
+    if (isWholeTemplate || !check.Require(bool(FindGroup()), "a toggle needs a group")) return;
+    check.Require(std::ranges::any_of(FindGroup()->tgls, [this](const Ref<UiToggle>& each) { return each == this; }),
                   "its group does not list it");
 }
 
@@ -24,6 +29,7 @@ void UiToggle::Toggle(bool on) {
 }
 
 void UiToggle::OnPointerClick(const PointerEvent&) {
+    group = FindGroup();
     if (isOn && !group->isTglOffOnClickSameTgl) return;
     isOn = !isOn;
     group->OnToggle(*this);

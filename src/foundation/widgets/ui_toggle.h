@@ -24,7 +24,7 @@ class UiToggle : public Component, public PointerListener {
 public:
     bool isOn = false;
     Ref<Animator> anim;
-    Ref<UiToggleGroup> group;
+    Ref<UiToggleGroup> group;  // The nearest one above it when not given.
 
     static void Describe(Type<UiToggle>& type);
 
@@ -33,6 +33,7 @@ public:
 
 private:
     void OnEnable() override { Toggle(isOn); }
+    Ref<UiToggleGroup> FindGroup() const;
     void CheckAsset(AssetCheck& check) const;
 };
 
