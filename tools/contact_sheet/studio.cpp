@@ -68,7 +68,7 @@ Bitmap Studio::ShootModel(const std::string& model) {
     const float scale = kShownRadius / bounds.radius;
     subject.SetLocalScale(Vec3(scale));
     subject.SetPosition(-bounds.center * scale);
-    Orbit(*camera, Vec3(0), 48, 22, kShownRadius * 5.2F);
+    Orbit(*camera, Vec3(0), 48, 22, kShownRadius * 5.7F);
     return ShootAndStrike(set);
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 // By this range land.glsl has sunk the details into the ground.
 constexpr float kDetailRange = 2000;
+// And by this one the haze has left too little of the land to be worth a draw call.
+constexpr float kLandRange = kSightRange - 500;
 
 // A height map's red and green are the high and the low byte of a count of steps above its floor.
 constexpr float kHeightMapFloor = -256;
@@ -144,7 +146,7 @@ void Terrain::Draw(DrawList& list) {
     if (chunks.empty()) LoadChunks();
     const View& view = list.view();
     for (const Chunk& chunk : chunks) {
-        const float range = chunk.isDetail ? kDetailRange : kSightRange;
+        const float range = chunk.isDetail ? kDetailRange : kLandRange;
         const Material& material = chunk.isDetail ? *detailMaterial : *sharedMaterial();
         ForEachRepeat(chunk.center, view.eye, range + length(chunk.extent), [&](Vec3 shift) {
             if (!SeesBox(view, chunk.center + shift, chunk.extent, range)) return;
