@@ -21,7 +21,7 @@ void main() {
     float aboveHaze = smoothstep(-.005, .03, vHeight);
 #ifdef GLOW
     float glow = sq(max(1. - radius, 0.)) / (1. + sq(radius * 2.6));
-    pixel = vec4(_Color.rgb * glow * aboveHaze * .55, 0.);
+    pixel = vec4(_Color.rgb * glow * aboveHaze * .32, 0.);
 #else
     vec3 color = _Color.rgb;
 #ifdef MOON

@@ -81,6 +81,7 @@ void CloudField::Bank::Describe(Type<Bank>& type) {
     type.Field("size", &Bank::size);
     type.Field("height", &Bank::height);
     type.Field("clearing", &Bank::clearing);
+    type.Field("within", &Bank::within);
     type.Field("range", &Bank::range);
 }
 
@@ -95,9 +96,10 @@ void CloudField::OnCreate() {
     Random dice(seed);
     for (const Bank& bank : banks) {
         std::vector<Heap>& row = heaps.emplace_back();
-        const float clearing = std::min(bank.clearing, kWorldPeriod / 2);
+        const float spread = bank.within > 0 ? 2 * bank.within : kWorldPeriod;
+        const float clearing = std::min(bank.clearing, spread / 2);
         while (std::ssize(row) < std::max(bank.fair, bank.overcast)) {
-            const Vec2 onMap = Vec2{dice.Range(-0.5F, 0.5F), dice.Range(-0.5F, 0.5F)} * kWorldPeriod;
+            const Vec2 onMap = Vec2{dice.Range(-0.5F, 0.5F), dice.Range(-0.5F, 0.5F)} * spread;
             if (length(onMap) < clearing) continue;
             const Vec3 stretch{1, dice.Range(0.85F, 1.2F), dice.Range(1.0F, 1.5F)};
             row.push_back({.position = {onMap.x, dice.Range(bank.height.x, bank.height.y), onMap.y},

@@ -50,6 +50,7 @@ public:
         Vec2 size{100};  // Half the length.
         Vec2 height{500};
         float clearing = 0;  // None starts this close to the origin.
+        float within = 0;    // When set, all start inside this distance, along both axes.
         float range = 0;     // They shrink away at this distance; 0 leaves them to the haze.
 
         static void Describe(Type<Bank>& type);
