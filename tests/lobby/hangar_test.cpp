@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "battle/director/gm.h"
 #include "combat/flight/flight.h"
 #include "combat/vehicles/vehicle_part.h"
 #include "data/balance.h"
 #include "data/user.h"
-#include "engine/scene/world.h"
+#include "engine/assets/templates.h"
 #include "lobby/hangar/part_selector.h"
 #include "lobby/hangar/stat_list.h"
+#include "lobby/hangar/workshop.h"
 #include "lobby/hub/lobby_manager.h"
 #include "support/lobby_visit.h"
 
@@ -41,13 +43,12 @@ TEST(Hangar, APartIsBoughtEquippedUpgradedAndFlownAfterARestart) {
                      Balance::UpgradeRq("gatling_1", 2).q();
 
     play.Restart("--stage 0");
-    play.Do("until scene 3_game 15; wait 1");
+    play.Do("until scene 3_game 15; wait 0.1");
+    for (int tries = 0; tries < 40 && !GM::ins->lVehicle; ++tries) play.Do("fly 0.5");
+    play.Do("wait 0.1");
     EXPECT_EQ(Gold(), 5000 - paid);
     EXPECT_EQ(SavedPart("gun_1")->si, -1);
-    const std::vector<Flight*> planes = World::Get().FindAll<Flight>();
-    const auto player = std::ranges::find_if(planes, &Flight::isLocal);
-    ASSERT_NE(player, planes.end());
-    const VehiclePart& gun = *(*player)->PartsOn(HudButton::Weapon0).front();
+    const VehiclePart& gun = *GM::ins->lVehicle->PartsOn(HudButton::Weapon0).front();
     const Stat::S& designed = *StatStatic::Find(SavedPart("gatling_1")->p()->statSs, Stat::Type::Power);
     EXPECT_EQ(gun.s->id.content(), "gatling_1");
     EXPECT_FLOAT_EQ(PowerOf(gun), designed.i + 2 * designed.add);
@@ -121,6 +122,24 @@ TEST(Hangar, ConsumablesComeInTheirOwnPacksAndOneIsEquipped) {
     EXPECT_EQ(User::ins->GetRewardableSq("hpB"), 8);
     EXPECT_EQ(User::ins->GetRewardableS("hpB")->si, 1);
     EXPECT_EQ(User::ins->GetRewardableS("hpA")->si, -1);
+}
+
+TEST(Hangar, TheWorkshopListsEverySlotWithItsPart) {
+    LobbyVisit play;
+    Object& screen = Templates::Get().Spawn(Json::Parse(R"({
+        "Canvas": {}, "UiWorkshop": {"liRoot": "rows", "liP": "li_slot"}, "children": [
+            {"name": "rows", "RowLayout": {}},
+            {"name": "li_slot", "size": 600, "UiWorkshopSlotLi": {"txt_slotType": ".", "txt_slotSize": "empty",
+                "imgEmptyGo": "empty", "uiDetail": "part/detail", "upgradeBtnGo": "part/btn_upgrade"}, "Text": {},
+             "children": [{"name": "empty", "Text": {}}, {"name": "part", "use": "Lobby/_PartInfo"}]}]})"));
+    EXPECT_FALSE(screen.isActive());
+    SavedPart("missile_1")->l = 7;
+    UiWorkshop& workshop = *screen.Get<UiWorkshop>();
+    workshop.Show();
+    workshop.Show();
+    play.Do("wait 0.1");
+    EXPECT_EQ(workshop.liRoot->childCount(), std::ssize(LobbyManager::ins->v->slots));
+    EXPECT_TRUE(play.Shows("SpecialWeapon") && play.Shows("Guided Missile I") && play.Shows("7/99"));
 }
 
 TEST(StatList, WritesValuesByTheirCodesAndFillsBarsByTheirRange) {

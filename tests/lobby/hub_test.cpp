@@ -61,6 +61,26 @@ TEST(Lobby, ThePlaneBoughtIsTheOneThatWasPriced) {
     EXPECT_EQ(User::ins->GetRewardableSq("gold"), 10000 - Balance::BuyRq("swift_a").q());
 }
 
+TEST(Lobby, TheCrewIsAsLargeAsItsSlotsAndNeverHoldsTheMainPlane) {
+    LobbyVisit play;
+    User::ins->ChangeVehicle(*Plane(1).s);
+    User::ins->ChangeVehicle(*Plane(2).s);
+    LobbyManager::ins->isTimeAttackMode = true;
+    play.Do("tap btn_hangar");
+    EXPECT_FALSE(play.Try("tap btn_equipCrew"));
+
+    play.Do("tap li_plane 1; tap btn_equipCrew; tap li_plane 2; tap btn_equipCrew; wait 0.3");
+    EXPECT_TRUE(play.Shows("Slot is full."));
+    EXPECT_EQ(User::ins->sl.crewIds, Ids{"swift_a"});
+
+    play.Do("back; tap li_plane 1; tap btn_unequipCrew; tap li_plane 2; tap btn_equipCrew");
+    play.Do("tap btn_hpA; wait 0.3; tap btn_equipItem");
+    play.ComeBack();
+    EXPECT_EQ(User::ins->sl.crewIds, Ids{"merlin_a"});
+    play.Do("tap btn_hangar; tap li_plane 2");
+    EXPECT_FALSE(play.Try("tap btn_equipFlight"));
+}
+
 TEST(Lobby, TheListFirstOpensOnTheSelectedPlaneWhereverThatIs) {
     LobbyVisit play;
     User::ins->s.vehicleSs = {Plane(11).s->Duplicate()};
