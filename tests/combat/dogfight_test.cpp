@@ -1,0 +1,106 @@
+#include "combat/arena_test.h"
+#include "combat/flight/flight_ai.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/world.h"
+#include "foundation/layer.h"
+
+namespace vantoria {
+namespace {
+
+using Dogfight = ArenaTest;
+
+TEST_F(Dogfight, TwoSquadsFightUntilOneIsGone) {
+    arena.squadSize = 4;
+    game.RunFrames(1);
+    arena.squadSize = 0;
+    EXPECT_TRUE(game.RunUntil([&] { return arena.CountOf("A") == 0 || arena.CountOf("R") == 0; }, 3600));
+}
+
+TEST_F(Dogfight, PlanesStillFlyFireAndKeepTheirSideAfterHundredsOfReuses) {
+    arena.squadSize = 20;
+    const auto hasSeenEnough = [&] {
+        // Any hit is the last, or this would take half an hour of game time.
+        for (const Ref<Actor>& actor : arena.marked) actor->hpS->c = 1;
+        return arena.deaths >= 200;
+    };
+    ASSERT_TRUE(game.RunUntil(hasSeenEnough, 600)) << arena.deaths;
+    for (const Ref<Actor>& actor : arena.marked) actor->hpS->c = actor->hpS->m;
+    EXPECT_LT(World::Get().FindAll<Flight>(Inactive::Included).size(), 100U) << "planes are not being reused";
+
+    arena.squadSize = 0;
+    game.RunSeconds(1);
+    for (const Ref<Actor>& actor : std::vector(arena.marked)) {
+        auto& plane = dynamic_cast<Flight&>(*actor);
+        SCOPED_TRACE(plane.object().name);
+        const SpawnName spawn = SpawnName::OfPlane(plane.object().name).value();
+        EXPECT_EQ(plane.object().tag, spawn.side);
+        EXPECT_FLOAT_EQ(plane.object().scale().x, spawn.isBoss ? 1.5F : 1);
+        EXPECT_TRUE(plane.object().Get<FlightAI>()->enabled());
+        EXPECT_GT(length(plane.rg->velocity()), 5);
+        EXPECT_TRUE(!plane.enemy || plane.enemy->object().tag != spawn.side);
+        for (const Vehicle::Slot& slot : plane.slots) {
+            EXPECT_EQ(slot.part->v, &plane);
+            EXPECT_EQ(slot.part->object().tag, spawn.side);
+        }
+    }
+
+    // No gun is stuck: each fires when its pilot is out of the way and a reload has had its time.
+    for (FlightAI* pilot : World::Get().FindAll<FlightAI>()) {
+        pilot->Stop();
+        pilot->object().Get<Flight>()->UseWeapon0(false);
+    }
+    game.RunSeconds(3);
+    for (const Ref<Actor>& actor : arena.marked) {
+        auto& plane = dynamic_cast<Flight&>(*actor);
+        const VehiclePartWeapon& gun = WeaponOn(plane, HudButton::Weapon0);
+        const float before = gun.shotsInMag;
+        plane.UseWeapon0(true);
+        EXPECT_EQ(gun.shotsInMag, before - 1) << plane.object().name;
+    }
+}
+
+TEST_F(Dogfight, ABossKilledInMidRollComesBackCleanInTheFrameOfItsReturn) {
+    Flight& boss = arena.Launch("kite_a", {"R", 7, true}, {Arena::kCenter});
+    EXPECT_EQ(boss.object().name, "kite_a_R_7_B");
+    boss.Evade();
+    boss.UseWeapon0(true);
+    WeaponOn(boss, HudButton::Weapon1).HitedEmp();
+    Hurt(boss, 1e6F);
+    Hurt(boss, 1e6F);
+    EXPECT_EQ(arena.deaths, 1);
+    ASSERT_TRUE(game.RunUntil([&] { return !boss.object().isActive(); }, 4));
+
+    Flight& plane = arena.Launch("kite_a", {"A"}, {Arena::kCenter});
+    ASSERT_EQ(&plane, &boss);
+    EXPECT_FALSE(plane.isBoss || plane.isOnSkill);
+    EXPECT_EQ(plane.object().layer(), Layer::kActor);
+    EXPECT_FALSE(WeaponOn(plane, HudButton::Weapon0).isOnUse || WeaponOn(plane, HudButton::Weapon1).isReloading);
+
+    Destroyable& target = Target("R", {0, 0, 650});
+    plane.priorTarget = target;
+    EXPECT_TRUE(game.RunUntil([&] { return DamageTaken(target) > 0; }, 60));
+}
+
+TEST_F(Dogfight, APilotWithoutAZoneStaysNearWhereItStarted) {
+    World::Get().Find("zone")->Destroy();
+    const Flight& plane = arena.Launch("kite_a", {"R"}, {Arena::kCenter});
+    game.RunSeconds(90);
+    EXPECT_LT(distance(plane.object().position(), Arena::kCenter), 800);
+}
+
+TEST_F(Dogfight, AWingmanKeepsItsPlaceAndAHitTurnsAPilotOnItsAttacker) {
+    Flight& leader = Player({});
+    Flight& wingman = arena.Launch("kite_a", {"A"}, {Arena::kCenter + Vec3{100, 0, -100}});
+    leader.AddSubs(wingman);
+    game.RunSeconds(30);
+    EXPECT_LT(distance(wingman.object().position(), leader.object().position()), 250);
+
+    Destroyable& attacker = Target("R", {0, 0, -500});
+    DmgInfo d{.dmg = 1};
+    d.SetShooter(attacker);
+    wingman.OnHit(d);
+    EXPECT_EQ(wingman.enemy, &attacker);
+}
+
+}  // namespace
+}  // namespace vantoria
