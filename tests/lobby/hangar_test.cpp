@@ -33,7 +33,7 @@ float PowerOf(const Rewardable& weapon) {
 TEST(Hangar, APartIsBoughtEquippedUpgradedAndFlownAfterARestart) {
     LobbyVisit play;
     play.Own("gold", 5000);
-    play.Do("tap btn_hangar; tap btn_slot0; wait 0.3; tap \"Gatling Gun I\"; tap btn_buy");
+    play.Do("tap btn_hangar; tap btn_slot0; wait 0.3; tap \"Gatling I\"; tap btn_buy");
     ASSERT_TRUE(SavedPart("gatling_1"));
     EXPECT_EQ(SavedPart("gatling_1")->si, -1) << "buying does not equip";
 
@@ -74,7 +74,7 @@ TEST(Hangar, NothingIsSoldToThePoorOrPastTheLastLevel) {
     LobbyVisit play;
     play.Own("gold", 1);
     play.Do("tap btn_hangar; tap btn_slot0; wait 0.3; tap btn_upgrade; wait 0.3; back");
-    play.Do("tap \"Gatling Gun I\"; tap btn_buy; wait 0.3; back");
+    play.Do("tap \"Gatling I\"; tap btn_buy; wait 0.3; back");
     EXPECT_EQ(Gold(), 1);
     EXPECT_EQ(SavedPart("gun_1")->l, 1);
     EXPECT_FALSE(SavedPart("gatling_1"));
