@@ -1,18 +1,19 @@
 #include "battle/components.h"
 
+#include "battle/asset_rules.h"
 #include "battle/atmosphere/atmosphere.h"
 #include "battle/atmosphere/camera_followers.h"
-#include "battle/asset_rules.h"
 #include "battle/director/game_info.h"
 #include "battle/director/gm.h"
+#include "battle/hud/components.h"
 #include "battle/result/ui_result.h"
 #include "battle/result/ui_result_xp.h"
 #include "battle/stage/fillers.h"
+#include "battle/stage/mission_infomer.h"
 #include "battle/stage/spawner.h"
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_serializer.h"
 #include "battle/story/cinematic_player.h"
-#include "battle/hud/components.h"
 #include "engine/scene/registry.h"
 
 namespace vantoria {
@@ -21,7 +22,7 @@ void RegisterBattleComponents(Registry& registry) {
     RegisterHudComponents(registry);
     registry.Add<Atmosphere, CamParticle, SunCamPosSync, Cloud, CloudTrigger>();
     registry.Add<GM, GameInfo, CinmetaicPlayer>();
-    registry.Add<Stage, StageStepTarget, StageSerializer, SpawnerData, Spawner>();
+    registry.Add<Stage, StageStepTarget, MIssionInfomer, StageSerializer, SpawnerData, Spawner>();
     registry.Add<AirTurretSpawner, StageSetterSimple, AreaScenery>();
     registry.Add<UiResult, UIResultXp, UiLvUp>();
     registry.Rule(CheckStageFiles);

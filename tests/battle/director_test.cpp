@@ -117,6 +117,35 @@ TEST(Battle, AWinInTheLastSecondStandsAndIsTimedWhenItHappens) {
     EXPECT_TRUE(sortie.play.Shows("57") && sortie.play.Shows("Clear within 3 sec"));
 }
 
+TEST(Battle, TimeAttackPaysWhatWasCollectedAndKeepsTheBestScore) {
+    const struct {
+        float score;
+        int gold;
+        float best;
+    } cases[] = {{0, 0, 500}, {500, 300, 500}, {501, 300, 501}};
+    for (const auto& c : cases) {
+        Sortie sortie(150, Sortie::StageText(150, R"("steps": [{"type": 4, "targetCnt": 999, "duation": 60}])"));
+        User::ins->UpdateRecordSv(Record::Type::TimeAttakHighScore, 500, GameCaculate::Replace);
+        const int goldBefore = Gold();
+        sortie.TakeOff();
+        sortie.stage().exploitCurr = c.score;
+        sortie.stage().AddBonusReward({"gold", 100});
+        sortie.stage().AddBonusReward({"gold", 200});
+        sortie.stage().Timeout();
+        sortie.Do("until button GM.ToLobby 6");
+        EXPECT_EQ(Gold() - goldBefore, c.gold);
+        EXPECT_EQ(User::ins->GetRecordSv(Record::Type::TimeAttakHighScore), c.best);
+        EXPECT_EQ(sortie.play.Shows("NEW RECORD"), c.best > 500);
+    }
+}
+
+TEST(Battle, APlaneThatIsLeftToDiveIntoTheSeaIsLost) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 200}])"));
+    sortie.TakeOff();
+    sortie.Do("stick 0 -1; wait 1.8; stick 0 0");
+    EXPECT_EQ(sortie.AwaitResult(60), "fail");
+}
+
 TEST(Battle, EachWavePaysOnceAndThereIsAlwaysAWayOut) {
     for (const bool stopsByChoice : {true, false}) {
         Sortie sortie(kWaveStage);

@@ -5,7 +5,9 @@
 #include "battle/director/gm.h"
 #include "battle/stage/spawner.h"
 #include "battle/stage/stage_serializer.h"
+#include "battle/story/cinematic_player.h"
 #include "combat/flight/flight.h"
+#include "combat/shots/shot.h"
 #include "engine/scene/world.h"
 #include "support/sortie.h"
 
@@ -89,6 +91,30 @@ TEST(DataStage, TargetsThatDiedEarlierDoNotHoldItUp) {
     ASSERT_EQ(sortie.living("R").size(), 2U);
     for (Actor* enemy : sortie.living("R")) Sortie::Kill(*enemy);
     EXPECT_EQ(sortie.AwaitResult(11), "clear");
+}
+
+TEST(Cinematic, HoldsTheStepUntilItEndsAndThenGivesThePlaneBack) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 1}, {"type": 5, "duation": 60}])"));
+    sortie.AddAsset("templates/Cinematics/Cinematic77_2.json", R"({"CinmetaicPlayer": {}})");
+    sortie.TakeOff();
+    Stage& stage = sortie.stage();
+    int endings = 0;
+    stage.SequncePlaying = true;
+    const auto countEnding = [&endings] { ++endings; };
+    stage.StartCinematic(77, true, 2, true, countEnding, nullptr);
+    auto& player = *stage._Cinema->Get<CinmetaicPlayer>();
+    player.SetTimeScale(0.5F);
+    sortie.Do("wait 5; back; back");
+    EXPECT_EQ(Time::timeScale(), 0.5F);
+    EXPECT_EQ(stage.stepIdx, 0);
+    EXPECT_FALSE(sortie.player().object().isActive() || sortie.play.Try("tap btn_weapon0"));
+
+    player.EndCinematic();
+    player.EndCinematic();
+    EXPECT_EQ(stage.stepIdx, 1);
+    EXPECT_EQ(endings, 1);
+    sortie.Do("wait 0.1; press btn_weapon0; wait 1");
+    EXPECT_FALSE(World::Get().FindAll<Shot>().empty());
 }
 
 TEST(Spawner, ReusedPlanesTakeTheSideOfTheSpawnerThatSendsThem) {

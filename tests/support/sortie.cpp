@@ -21,7 +21,7 @@ Sortie::Sortie(int stageIdx, std::string_view stageData, std::string_view option
     tables.gameDialogueDatas.clear();
     if (stageIdx >= 0) tables.stageBalances.at(stageIdx) = {.data = std::string(stageData)};
     Statics::StageIdx = stageIdx;
-    Statics::GameMode = GameMode::Scenario;
+    Statics::GameMode = stageIdx == Statics::TimeAttackStageIdx ? GameMode::TimeAttack : GameMode::Scenario;
     World::Get().LoadScene(kBattleScene);
     Do("wait 0.05");
 }

@@ -17,6 +17,9 @@ public:
     // A stage file for that index with a start, a battle zone, a star for clearing and these further members.
     static std::string StageText(int stageIdx, std::string_view members);
 
+    // An asset for this test alone.
+    void AddAsset(const std::string& path, std::string_view text) { WriteFile(assets.path() / path, text); }
+
     Json Do(std::string_view script) { return play.Do(script); }
     Json battle() { return play.Do("state")["battle"]; }
     // Until the player has the plane and the first step's caption is over.

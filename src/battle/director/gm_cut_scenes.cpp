@@ -3,6 +3,7 @@
 #include "battle/result/ui_result.h"
 #include "battle/stage/stage.h"
 #include "combat/flight/flight.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "foundation/widgets/ui_alert_text.h"
 
@@ -17,6 +18,10 @@ constexpr float kFocusPace = 0.5F;
 // Both in radii of the actor, along its own axes.
 constexpr Vec3 kPortraitOffset{-10, 3, 18};
 constexpr Vec3 kWreckOffset{-7, 2.5F, 20};
+
+// From that far off only a long lens fills the picture. The chase camera widens it again by itself.
+constexpr float kPortraitFieldOfView = 15;
+constexpr float kZoomPerSecond = 1.2F;
 
 constexpr float kEndingSeconds = 4;
 constexpr float kWreckApproachPerSecond = 0.02F;
@@ -68,6 +73,8 @@ Routine GM::FocusOn(Ref<Actor> actor) {
 void GM::MoveCameraInFrontOf(const Actor& actor, float blend) {
     camTr->SetPosition(Lerp(camTr->position(), PointBeside(actor, kPortraitOffset), blend));
     camTr->SetRotation(Lerp(camTr->rotation(), LookRotation(actor.tr().position() - camTr->position()), blend));
+    Camera& lens = *camTr->GetInChildren<Camera>();
+    lens.fieldOfView = Lerp(lens.fieldOfView, kPortraitFieldOfView, kZoomPerSecond * Time::unscaledDeltaTime());
 }
 
 void GM::OnStageClear(Stage*, Actor* destroyed) {

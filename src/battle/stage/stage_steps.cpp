@@ -80,6 +80,8 @@ void Stage::OnStepStart(Actor* destroyed) {
 
     Step& current = *step();
     const bool isPause = current.type == StepType::Pause;
+    // A wave needs no start, as its spawners are at work already.
+    if (current.type == StepType::DestroyForWave) UiHud::ins->ToggleLeftTarget(true);
     if (!isPause && gameMode != GameMode::Scenario && gameMode != GameMode::TimeAttack) return;
     const bool isFirstStart = !std::exchange(current.isStarted, true) && stepIdx == 0;
     if (isPause || gameMode == GameMode::Scenario) return ShowDescription(current);

@@ -57,6 +57,9 @@ void Flight::OnContact(const Contact& contact) {
     DmgInfo crash;
     crash.dmg = contact.impulse;
     OnHit(crash);
+    // Without a rebound a plane that dives into the sea stands there on its nose, unharmed, for good.
+    constexpr float kRebound = 0.5F, kLeastReboundSpeed = 10;
+    rg->AddVelocityChange(contact.normal * std::max(kLeastReboundSpeed, kRebound * contact.impulse / rg->mass));
     PoolManager::ins->GetObjectFromPool("hit_collision", object().position(), Quat{});
 }
 
