@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "battle/stage/spawner.h"
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_serializer.h"
 #include "combat/actors/area.h"
@@ -180,12 +181,15 @@ void CheckStageFiles(AssetCheck& check) {
 
 void CheckGeneratedStart(AssetCheck& check) {
     for (const Stage* stage : Templates::Get().LoadAll<Stage>("Stages/Scenarios")) {
-        if (!stage->playerSpawnArea) continue;
-        const Object& zone = stage->playerSpawnArea->object();
-        for (const Object* background : Templates::Get().LoadAll("Bgs")) {
-            check.Require(StartsInClearAir(zone.position(), zone.localScale(), *background),
-                          "in stage \"{}\" the player may start in the ground of \"{}\"", stage->object().name,
-                          background->name);
+        // A generated boss starts in the enemy's zone, and spreads as the player does.
+        for (const Ref<Area>& start :
+             {stage->playerSpawnArea, stage->enemySpawner ? stage->enemySpawner->area : nullptr}) {
+            if (!start) continue;
+            const Object& zone = start->object();
+            for (const Object* background : Templates::Get().LoadAll("Bgs")) {
+                check.Require(StartsInClearAir(zone.position(), zone.localScale(), *background),
+                              "\"{}\" reaches into the ground of \"{}\"", zone.path(), background->name);
+            }
         }
     }
 }

@@ -6,7 +6,7 @@ class AssetCheck;
 
 // Every file in assets/stages/ builds, and can be won for a star.
 void CheckStageFiles(AssetCheck& check);
-// The player starts in clear air, in every background that a generated stage may get.
+// The player and the boss start in clear air, in every background that a generated stage may get.
 void CheckGeneratedStart(AssetCheck& check);
 
 }  // namespace vantoria

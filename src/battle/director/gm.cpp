@@ -173,6 +173,7 @@ Routine GM::HandOverPlane(Ref<Vehicle> plane, bool isRespawn) {
 void GM::RespawnLocalFlight() {
     state = State::Default;
     cameraRoutine.Stop();
+    SetCanvas(true);
     Time::SetTimeScale(1);
     Time::SetStepLength(kStepLength);
     SpawnLocalFlight(true);

@@ -83,6 +83,7 @@ void GM::OnStageClear(Stage*, Actor* destroyed) {
     SettleOutcome(!isLost);
     if (isLost) {
         if (auto* plane = dynamic_cast<Flight*>(destroyed)) plane->useCam = false;
+        SetCanvas(false);
         Time::SetStepLength(kSlowStepLength);
     }
     Component::Restart(cameraRoutine, WatchEnding(isLost ? destroyed : nullptr));
