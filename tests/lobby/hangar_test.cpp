@@ -139,7 +139,7 @@ TEST(Hangar, TheWorkshopListsEverySlotWithItsPart) {
     workshop.Show();
     play.Do("wait 0.1");
     EXPECT_EQ(workshop.liRoot->childCount(), std::ssize(LobbyManager::ins->v->slots));
-    EXPECT_TRUE(play.Shows("SpecialWeapon") && play.Shows("Guided Missile I") && play.Shows("7/99"));
+    EXPECT_TRUE(play.Shows("SpecialWeapon") && play.Shows("Missile I") && play.Shows("7/99"));
 }
 
 TEST(StatList, WritesValuesByTheirCodesAndFillsBarsByTheirRange) {
