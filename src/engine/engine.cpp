@@ -6,9 +6,12 @@
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
+#include "engine/device/desktop/stand_ins.h"
 #include "engine/device/input.h"
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
+#include "engine/device/services/device_services.h"
+#include "engine/device/web.h"
 #include "engine/physics/physics.h"
 #include "engine/render/models.h"
 #include "engine/render/renderer.h"
@@ -19,17 +22,24 @@
 
 namespace vantoria {
 
+// Under a virtual clock the frames run flat out, but for when a web request has to keep up with them.
+constexpr float kVirtualFrameSeconds = 1.0F / 60;
+
 // In the order in which they start; they end in reverse, once every object is gone.
 struct Engine::Systems {
     explicit Systems(const EngineOptions& options)
         : device(options.device),
           clock(device.dataFolder, options.virtualClockStart),
+          web(options.virtualClockStart ? kVirtualFrameSeconds : 0),
           screen(options.size),
           assets(options.assetFolders) {}
 
     Device device;
     Preferences preferences{device.dataFolder};
     Clock clock;
+    StandIns standIns;
+    DeviceServices services;
+    Web web;
     Screen screen;
     Input input;
     std::optional<Window> window;
@@ -70,6 +80,8 @@ void Engine::RunFrame(float realSeconds, Drawing drawing) {
 
     s.input.BeginFrame();
     s.ui.HandleInput();
+    s.standIns.Answer();
+    s.web.Poll();
 
     s.world.RunStarts();
     RunSteps();

@@ -40,6 +40,8 @@ void BackKeySystem::OnDisable() {
 void GameManager::Describe(Type<GameManager>& type) {
     type.Field("gameSettings", &GameManager::gameSettings);
     type.Field("quorvelSettings", &GameManager::quorvelSettings);
+    type.Field("hostSettings", &GameManager::hostSettings);
+    type.Field("gameServiceSettings", &GameManager::gameServiceSettings);
 }
 
 void GameManager::OnCreate() {

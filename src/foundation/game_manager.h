@@ -37,6 +37,8 @@ public:
 
     GameSettings gameSettings;
     QuorvelSettings quorvelSettings;
+    HostSettings hostSettings;
+    GameServiceSettings gameServiceSettings;
 
     static void Describe(Type<GameManager>& type);
 

@@ -22,4 +22,18 @@ void QuorvelSettings::Describe(Type<QuorvelSettings>& type) {
     type.Field("zendeskGlobal", &QuorvelSettings::zendeskGlobal);
 }
 
+void HostSettings::Describe(Type<HostSettings>& type) {
+    type.Field("packageName", &HostSettings::packageName);
+    type.Field("contentHost", &HostSettings::contentHost);
+    type.Field("storeHost", &HostSettings::storeHost);
+    type.Field("developerId", &HostSettings::developerId);
+    type.Field("helpHost", &HostSettings::helpHost);
+    type.Field("videoChannelURL", &HostSettings::videoChannelURL);
+}
+
+void GameServiceSettings::Describe(Type<GameServiceSettings>& type) {
+    type.Field("leaderboardId", &GameServiceSettings::leaderboardId);
+    type.Field("achievements", &GameServiceSettings::achievements);
+}
+
 }  // namespace vantoria

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace vantoria {
@@ -24,6 +25,25 @@ struct QuorvelSettings {
     std::string zendeskKorean, zendeskGlobal;
 
     static void Describe(Type<QuorvelSettings>& type);
+};
+
+// Where the maker's catalogue and pages are. A host is an address without a path: "https://example.com".
+struct HostSettings {
+    std::string packageName;  // The game's own application id.
+    std::string contentHost;  // Serves the catalogue of the maker's other games.
+    std::string storeHost, developerId;
+    std::string helpHost;
+    std::string videoChannelURL;
+
+    static void Describe(Type<HostSettings>& type);
+};
+
+// What the platform's game service calls the game's leaderboard and, by the game's own keys, its achievements.
+struct GameServiceSettings {
+    std::string leaderboardId;
+    std::map<std::string, std::string> achievements;
+
+    static void Describe(Type<GameServiceSettings>& type);
 };
 
 }  // namespace vantoria

@@ -12,6 +12,7 @@ Driver::Driver(LaunchOptions options) {
     AddFrameCommands();
     AddInputCommands(*this);
     AddScreenCommands(*this);
+    AddServiceCommands(*this);
     AddBattleCommands(*this);
     Launch(options);
     RunFrames(1);

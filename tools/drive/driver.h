@@ -46,6 +46,8 @@ private:
 void AddInputCommands(Driver& driver);
 // Finding, tapping and listing what is on the screen.
 void AddScreenCommands(Driver& driver);
+// Making the device's services fail.
+void AddServiceCommands(Driver& driver);
 // The game's state, the stick and the test pilot.
 void AddBattleCommands(Driver& driver);
 

@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/ui/picture_size.h"
 
 namespace vantoria {
 namespace {
 
-constexpr int kLargestSide = 8192;
+constexpr uint32_t kLargestSide = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -39,8 +40,9 @@ Vec4 AverageOver(int index, int coarseCount, int fineCount, const auto& sample) 
 }  // namespace
 
 std::optional<Picture> Picture::Decode(std::span<const uint8_t> bytes) {
+    if (const auto side = DeclaredLongerSide(bytes); !side || *side > kLargestSide) return {};
     const Surface loaded = Load(bytes);
-    if (!loaded || std::max(loaded->w, loaded->h) > kLargestSide) return {};
+    if (!loaded) return {};
     const Surface rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
     if (!rgba) return {};
 

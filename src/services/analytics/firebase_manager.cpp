@@ -1,14 +1,12 @@
 #include "services/analytics/firebase_manager.h"
 
-#include <fstream>
-
-#include "engine/device/device.h"
 #include "engine/device/preferences.h"
+#include "engine/device/services/device_services.h"
 
 namespace vantoria {
 
 void FirebaseManager::LogEventWithEventId(std::string_view id) {
-    if (!id.empty()) std::ofstream(Device::Get().dataFolder / "analytics.log", std::ios::app) << id << '\n';
+    if (!id.empty()) DeviceServices::Get().analytics->LogEvent(id, {});
 }
 
 void FirebaseManager::LogEventUniqueWithEventId(std::string_view id) {
@@ -16,6 +14,10 @@ void FirebaseManager::LogEventUniqueWithEventId(std::string_view id) {
     if (id.empty() || Preferences::Get().GetInt(key) != 0) return;
     LogEventWithEventId(id);
     Preferences::Get().SetInt(key, 1);
+}
+
+void FirebaseManager::LogEventPurchase(int level, int stage) {
+    DeviceServices::Get().analytics->LogEvent("in_app_purchase_lv_stage", {{"Lv", level}, {"Stage", stage}});
 }
 
 }  // namespace vantoria

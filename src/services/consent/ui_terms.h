@@ -34,6 +34,7 @@ public:
 private:
     void OnCreate() override;
     void CheckStart();
+    void CheckAsset(AssetCheck& check) const;
 
     Terms terms;
 };

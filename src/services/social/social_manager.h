@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/scene/component.h"
 
@@ -53,6 +54,7 @@ private:
 
     void OnCreate() override;
     void OnceSignedIn(SocialType type, std::function<void()> open);
+    void UnlockAllBut(const std::vector<std::string>& keys, const std::set<std::string>& completedIds);
     void InnerSaveCloud();
     void NoteWrite(const std::string& fileName, bool isWritten);
     void EndFlush();
@@ -61,6 +63,7 @@ private:
     std::string leaderboardId;
     std::map<std::string, std::string> achievements;
     bool readyCloud = true;
+    bool isFlushDue = false;  // A save has come while the cloud was busy.
     std::deque<CloudData> waitCloudDatas;
     std::vector<Caller> callers;
 };

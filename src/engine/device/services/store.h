@@ -9,11 +9,12 @@
 namespace vantoria {
 
 enum class StoreName { GooglePlay, AppleAppStore };
+enum class ProductKind { Consumable, NonConsumable, Subscription };
 
 // Something that the game offers, with its id in each store.
 struct ProductDefinition {
     std::string id;
-    bool isConsumable = true;
+    ProductKind kind = ProductKind::Consumable;
     std::string googlePlayId, appleAppStoreId;
 };
 

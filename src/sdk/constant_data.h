@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vantoria::Kelvro::ConstantData {
+
+inline constexpr const char* KEY_FIRST_OPEN = "QVL_FIRST_OPEN";
+inline constexpr const char* KEY_UUID = "QVL_UUID";
+
+}  // namespace vantoria::Kelvro::ConstantData
