@@ -20,6 +20,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/widgets/ui_alert_text.h"
 #include "foundation/widgets/ui_text.h"
+#include "services/ads/ad_controller.h"
 
 namespace vantoria {
 namespace {
@@ -78,6 +79,7 @@ void GM::OnCreate() {
     Device::Get().onBackground.Subscribe(*this, [this](bool isLeaving) {
         if (isLeaving) TogglePause(true);
     });
+    AdController::OnAdPause.Subscribe(*this, &GM::TogglePauseNoAlert);
 }
 
 void GM::OnStart() {
