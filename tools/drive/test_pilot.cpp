@@ -23,11 +23,16 @@ constexpr float kBoostKeptForEvading = 2.1F;
 constexpr float kEvadeRange = 130;
 constexpr float kRepairBelow = 0.45F;
 constexpr float kSecondsOfFutileTurning = 9;
-constexpr float kLookAheadSeconds = 2.5F, kLeastLookAhead = 130, kWingClearance = 12;
+constexpr float kLookAheadSeconds = 2.5F, kLeastLookAhead = 100, kWingClearance = 12;
 constexpr float kSizeOfAPlane = 12;
+constexpr float kRunStart = 420, kRunHeight = 150, kTooCloseToTurnIn = 200;
 
 Vec3 VelocityOf(const Actor& actor) {
     return actor.rg ? actor.rg->velocity() : Vec3{};
+}
+
+Vec3 CenterOf(const Actor& actor) {
+    return actor.tr().position() + actor.tr().rotation() * actor.centerOffset;
 }
 
 bool IsAlive(const Actor& actor) {
@@ -154,7 +159,7 @@ TestPilot::Intent TestPilot::Decide(const Flight& plane) {
     if (waypoint) {
         course = Approach(plane, waypoint->tr().position(), intent);
     } else if (target) {
-        course = Attack(plane, intent);
+        course = target->markType == MarkType::Flight ? Attack(plane, intent) : Strafe(plane, intent);
     } else if (const Area* zone = Area::GetClosetArea(plane.tr().position(), Area::Type::Battle)) {
         course = zone->object().position() - plane.tr().position();
     }
@@ -162,7 +167,7 @@ TestPilot::Intent TestPilot::Decide(const Flight& plane) {
     if (const auto way = WayAround(plane, course)) {
         course = *way;
         intent.boosts = false;
-        if (target && !waypoint && target->markType != MarkType::Flight) BreakOff(*way, 4);
+        isExtending = true;
     }
     intent.stick = StickTowards(plane.tr().pose(), course);
 
@@ -201,7 +206,7 @@ Vec3 TestPilot::Approach(const Flight& plane, Vec3 goal, Intent& intent) {
 }
 
 Vec3 TestPilot::Attack(const Flight& plane, Intent& intent) {
-    const Vec3 center = target->tr().position() + target->tr().rotation() * target->centerOffset;
+    const Vec3 center = CenterOf(*target);
     const Vec3 offset = center - plane.tr().position();
     const float range = length(offset);
     const float offNose = Angle(plane.tr().forward(), offset);
@@ -219,6 +224,24 @@ Vec3 TestPilot::Attack(const Flight& plane, Intent& intent) {
     // More time on target: behind a plane, or on the run in at something that stands still.
     if (offNose < 25 && range < 250 && closingSpeed > 10) intent.brakes = true;
     return course;
+}
+
+// Whatever is on the surface, or is huge and slow, is attacked in runs from a distance.
+Vec3 TestPilot::Strafe(const Flight& plane, Intent& intent) {
+    const Vec3 from = plane.tr().position(), nose = plane.tr().forward();
+    const Vec3 offset = CenterOf(*target) - from;
+    const float levelRange = length(Vec2{offset.x, offset.z}) - target->radius;
+    if (levelRange < kTooCloseToTurnIn && Angle(nose, offset) > 40) isExtending = true;
+    if (levelRange > kRunStart) isExtending = false;
+
+    if (isExtending) {
+        intent.boosts = true;
+        const float heightToGain = offset.y + kRunHeight;
+        return Heading(nose, 0, std::clamp(heightToGain / 4, -10.0F, 25.0F));
+    }
+    const float clearRange = length(offset) - target->radius - kSizeOfAPlane;
+    const bool isBehindHill = Physics::Get().Raycast(from, offset, clearRange, 1 << Layer::kScenery).has_value();
+    return isBehindHill ? Heading(offset, 0, 15) : Attack(plane, intent);
 }
 
 void TestPilot::BreakOff(Vec3 heading, float seconds) {

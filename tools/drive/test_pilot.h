@@ -31,6 +31,7 @@ private:
     void ChooseTarget(const Flight& plane);
     Vec3 Approach(const Flight& plane, Vec3 goal, Intent& intent);
     Vec3 Attack(const Flight& plane, Intent& intent);
+    Vec3 Strafe(const Flight& plane, Intent& intent);
     void BreakOff(Vec3 heading, float seconds);
 
     SteeringThumb& thumb;
@@ -43,6 +44,7 @@ private:
     double breakOffUntil = 0;
     double turningSince = 0;  // When the goal was last anywhere near the nose.
     bool isBoosting = false;
+    bool isExtending = false;  // Flying off, to come round for another run.
 };
 
 // The objective mark that the player is to head for, or none.
