@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "battle/controls/ui_virtual_controller.h"
+#include "battle/hud/ui_hud.h"
+#include "battle/hud/ui_sequential.h"
+#include "combat/battle_link.h"
+#include "combat/flight/flight.h"
+#include "drive/buttons.h"
+#include "engine/assets/templates.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
+#include "support/playthrough.h"
+
+namespace vantoria {
+namespace {
+
+// A battle in which the player is alone with the targets that a test puts up.
+class HudTest : public testing::Test {
+protected:
+    HudTest() { Begin(""); }
+
+    void Begin(std::string_view options) {
+        play.Restart(fmt::format("--stage 4 {}", options));
+        play.Do("until button btn_weapon0 20; wait 0.5");
+        Stage::ins->areasRoot->SetActive(false);
+        for (Flight* other : World::Get().FindAll<Flight>()) {
+            if (!other->isLocal) other->object().Destroy();
+        }
+        play.Do("wait 0.1");
+    }
+
+    // It flies along with the player, so it keeps its bearing.
+    Destroyable& PutUp(std::string_view side, Vec3 offset) {
+        const Json node = Json::Parse(fmt::format(
+            R"({{"name": "Dummy_{}_1", "Destroyable": {{"markType": "Flight", "fullName": {{"en": "Dummy", "ko": "-"}},
+                 "statSs": [{{"t": "Hp", "i": 100}}]}}}})",
+            side));
+        Object& target = Templates::Get().Spawn(node, &plane().object());
+        target.SetLocalPosition(offset);
+        play.Do("wait 0.05");
+        return *target.Get<Destroyable>();
+    }
+
+    static UiHud& hud() { return *UiHud::ins; }
+    static Flight& plane() { return *hud().localV; }
+    static Vec2 move() { return UiVirtualController::ins->move; }
+
+    Playthrough play;
+};
+
+TEST_F(HudTest, ASearchFindsTheNearestEnemyOfItsSideAndNeverItself) {
+    Destroyable& ally = PutUp("A", {0, 0, 100});
+    Destroyable& enemy = PutUp("R", {0, 0, 200});
+    Destroyable& hostile = PutUp("H", {0, 0, 600});
+    Destroyable& otherHostile = PutUp("H", {0, 0, 650});
+    const auto find = [](Actor& from, float range, MarkType kind = MarkType::None) {
+        return hud().GetClosetEnemy(from.object(), range, kind);
+    };
+    EXPECT_EQ(find(plane(), 1000), &enemy);
+    EXPECT_EQ(find(enemy, 1000), &ally);
+    EXPECT_EQ(find(hostile, 1000), &otherHostile);
+    EXPECT_EQ(find(plane(), 199), nullptr);
+    EXPECT_EQ(find(plane(), 1000, MarkType::Ship), nullptr);
+}
+
+TEST_F(HudTest, TheTargetAheadIsLockedAndItsMarkStaysOnItInATurn) {
+    Destroyable& ahead = PutUp("R", {0, 0, 300});
+    Destroyable& behind = PutUp("R", {50, 0, -300});
+    play.Do("wait 1.2");
+    EXPECT_EQ(plane().enemy.get(), &ahead);
+    EXPECT_GE(hud().lockOnRatio, 1);
+    const Mark& pointer = *hud().FindMark(behind);
+    EXPECT_FALSE(pointer.isLOS);
+    EXPECT_NEAR(length(pointer.markRt->anchoredPosition), 650, 0.1F);
+    EXPECT_GT(pointer.markRt->anchoredPosition.x, 0) << "it points to the side that the enemy is on";
+
+    play.Do("stick 0.5 0");
+    for (int frame = 0; frame < 30; ++frame) {
+        play.Do("wait 0.017");
+        const Vec2 drawnAt = Camera::Main()->WorldToScreen(ahead.object().drawnPose().position);
+        ASSERT_LT(distance(hud().FindMark(ahead)->markRt->screenPosition(), drawnAt), 0.5F);
+    }
+}
+
+TEST_F(HudTest, AnotherEnemyTakesOverOnlyAfterASecondInFrontAndTheLockStartsAgain) {
+    Destroyable& first = PutUp("R", {60, 0, 300});
+    play.Do("wait 0.3");
+    Destroyable& second = PutUp("R", {0, 0, 300});
+    play.Do("wait 0.9");
+    EXPECT_EQ(plane().enemy.get(), &first);
+    play.Do("wait 0.4");
+    EXPECT_EQ(plane().enemy.get(), &second);
+    EXPECT_LT(hud().lockOnRatio, 1);
+}
+
+TEST_F(HudTest, AMarkWhoseObjectIsGoneGivesBackItsWidgetAndLeavesEveryList) {
+    Destroyable& enemy = PutUp("R", {0, 0, 300});
+    play.Do("wait 0.3");
+    const Ref<Mark> mark = hud().FindMark(enemy);
+    const Ref<Object> widget = mark->markRt->object();
+    enemy.object().Destroy();
+    play.Do("wait 0.05");
+
+    EXPECT_FALSE(mark || hud().trackingMark || hud().GetFrontEnemyMark() || widget->activeSelf());
+    EXPECT_EQ(hud().lockOnRatio, 0);
+    EXPECT_EQ(&hud().FindMark(PutUp("R", {0, 0, 300}))->markRt->object(), widget.get());
+}
+
+TEST_F(HudTest, TwoThumbsSteerAndFireAtOnceAndLiftingOverAButtonReleasesTheStick) {
+    play.Do("touch 1 down 200 200; touch 1 move 250 200; press btn_weapon0; wait 0.1");
+    EXPECT_EQ(move(), Vec2(0.5F, 0));
+    const Vec2 button = drive::FindButton("btn_boost")->tapPoint;
+    play.Do(fmt::format("touch 1 move {0} {1}; touch 1 up {0} {1}", button.x, button.y));
+    EXPECT_EQ(move(), Vec2());
+    EXPECT_FALSE(plane().isBoostOn);
+}
+
+TEST_F(HudTest, ThePadSteersByDirectionAndIsFoundWhereItWasDragged) {
+    Begin("--controller pad");
+    play.Do("touch 1 down 290 180");
+    EXPECT_EQ(move(), Vec2(1, 0));
+    play.Do("touch 1 move 195 180; wait 0.05");
+    EXPECT_EQ(move(), Vec2(1, 0)) << "the dead zone keeps the last direction";
+    play.Do("touch 1 up 195 180; touch 1 down 190 180; touch 1 move 300 300; touch 1 up 300 300");
+
+    Begin("--controller pad");
+    EXPECT_LT(distance(RectTransform::Of(UiVirtualController::ins->object()).screenPosition(), Vec2(300, 300)), 1);
+}
+
+TEST_F(HudTest, TiltTurnsAndOnADesktopTheKeysSteerAndPressTheButtons) {
+    Begin("--controller tilt");
+    play.Do("tilt 0.5 0 0; wait 1");
+    EXPECT_NEAR(move().x, 1, 0.01F);
+    EXPECT_EQ(move().y, -1.5F);
+
+    Begin("--device desktop");
+    play.Do("key A down; key Shift down; wait 0.3");
+    EXPECT_EQ(move(), Vec2(-1, 0));
+    EXPECT_TRUE(plane().isBoostOn);
+}
+
+TEST_F(HudTest, ASecondFlapBreakCostsBoostButThePlaneGetsItsOwnSpeedBack) {
+    const float speed = plane().spD->c, accel = plane().AcL->c;
+    plane().boostGauge().c = plane().boostGauge().m = 9;
+    play.Do("tap btn_flap; tap btn_flap");
+    EXPECT_NEAR(plane().boostGauge().c, 1, 0.3F);
+    EXPECT_EQ(plane().spD->c, 3);
+    play.Do("tap btn_flap");
+    EXPECT_TRUE(play.Shows("boost"));
+
+    play.Do("wait 3.5");
+    EXPECT_EQ(plane().spD->c, speed);
+    EXPECT_EQ(plane().AcL->c, accel);
+}
+
+TEST_F(HudTest, NoticesGoAfterTwoSecondsAlsoWhenTheDisplayWasAwayMeanwhile) {
+    UiSequential::ins->Add(UiSequential::Type::Notice, "first notice");
+    play.Do("wait 1.9");
+    EXPECT_TRUE(play.Shows("first notice"));
+    UiSequential::ins->Add(UiSequential::Type::Warning, "second notice");
+    play.Do("wait 0.5");
+    EXPECT_FALSE(play.Shows("first notice"));
+
+    hud().object().SetActive(false);
+    play.Do("wait 0.1");
+    hud().object().SetActive(true);
+    play.Do("wait 3");
+    EXPECT_FALSE(play.Shows("second notice"));
+}
+
+}  // namespace
+}  // namespace vantoria
