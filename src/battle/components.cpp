@@ -14,12 +14,18 @@
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_serializer.h"
 #include "battle/story/cinematic_player.h"
+#include "battle/story/tutorial.h"
+#include "battle/story/ui_character_dialogue.h"
+#include "battle/story/ui_dialogue.h"
+#include "battle/story/ui_tutorial_controller.h"
 #include "engine/scene/registry.h"
 
 namespace vantoria {
 
 void RegisterBattleComponents(Registry& registry) {
     RegisterHudComponents(registry);
+    registry
+        .Add<UiCharacterDialogue, UiDialogue, Tutorial, TutorialManager, TutorialController, UiTutorialController>();
     registry.Add<Atmosphere, CamParticle, SunCamPosSync, Cloud, CloudTrigger>();
     registry.Add<GM, GameInfo, CinmetaicPlayer>();
     registry.Add<Stage, StageStepTarget, MIssionInfomer, StageSerializer, SpawnerData, Spawner>();

@@ -15,6 +15,7 @@ constexpr std::string_view kArrive = "until scene 2_lobby 15; wait 0.3";
 
 LobbyVisit::LobbyVisit(std::string_view options) : Playthrough(options) {
     Do(kArrive);
+    for (const char* tutorial : {"hangar", "time_attack"}) User::ins->AddEndTutorial({tutorial});
 }
 
 void LobbyVisit::ComeBack(std::string_view options) {
