@@ -5,6 +5,7 @@
 #include "engine/assets/templates.h"
 #include "engine/scene/world.h"
 #include "foundation/game_manager.h"
+#include "services/ads/ads_manager.h"
 
 namespace vantoria {
 namespace {
@@ -33,6 +34,7 @@ void Launch(const LaunchOptions& options) {
     // All that the splash, the intro and the lobby would have done for a battle.
     Templates::Get().Load(kGlobalTemplate).Instantiate();
     User::ins->Init();
+    AdsManager::Instance->Init();
     Statics::StageIdx = *options.stage;
     Statics::GameMode = *options.stage == Statics::TimeAttackStageIdx ? GameMode::TimeAttack : GameMode::Scenario;
     World::Get().LoadScene(kBattleScene);

@@ -114,8 +114,16 @@ TEST(Battle, AWinInTheLastSecondStandsAndIsTimedWhenItHappens) {
     EXPECT_EQ(User::ins->GetStar(1), 2);
     EXPECT_EQ(Gold() - goldBefore, 57);
     EXPECT_EQ(User::ins->GetRewardableSq("ruby") - rubiesBefore, 2);
-    sortie.Do("until button UiResult.CancelAd 6; tap UiResult.CancelAd");
+    sortie.Do("until button UiResult.WatchAd 6");
     EXPECT_TRUE(sortie.play.Shows("57") && sortie.play.Shows("Clear within 3 sec"));
+
+    // Only an advertisement that is watched to its end doubles the gold.
+    sortie.Do("tap UiResult.WatchAd; wait 0.5; tap btn_ad_close; wait 2");
+    EXPECT_EQ(Gold() - goldBefore, 57);
+    sortie.Do("tap UiResult.WatchAd; wait 3.5; tap btn_ad_close; until button GM.NextStage 1");
+    EXPECT_EQ(Gold() - goldBefore, 2 * 57);
+    EXPECT_FALSE(sortie.play.Try("tap UiResult.WatchAd"));
+    EXPECT_EQ(Time::timeScale(), 0);
 }
 
 TEST(Battle, TimeAttackPaysWhatWasCollectedAndKeepsTheBestScore) {

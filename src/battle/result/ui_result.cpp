@@ -52,7 +52,6 @@ void UiResult::Describe(Type<UiResult>& type) {
     type.Field("totalRowP", &UiResult::totalRowP);
     type.Field("txtTotalReward", &UiResult::txtTotalReward);
     type.Action("ShowStageReward", &UiResult::ShowStageReward);
-    type.Action("OfferAd", &UiResult::OfferAd);
     type.Action("WatchAd", &UiResult::WatchAd);
     type.Action("CancelAd", &UiResult::CancelAd);
     type.Action("HandlerInitScore", &UiResult::HandlerInitScore);
@@ -66,7 +65,7 @@ void UiResult::CheckAsset(AssetCheck& check) const {
     for (const TweenSystem* sequence : object().GetAllInChildren<TweenSystem>(Inactive::Included)) {
         check.Require(!sequence->useTimeScale, "\"{}\" would stand still with the clock", sequence->object().name);
     }
-    for (const Ref<Object>& link : {rt_success, rt_fail, uiScore, txtNewScore, rootTotalReward}) {
+    for (const Ref<Object>& link : {rt_success, rt_fail, uiScore, txtNewScore}) {
         const TweenSystem* sequence = link->Get<TweenSystem>();
         check.Require(sequence && !sequence->completeCallback.empty(), "\"{}\" leads on to no exit", link->name);
     }
@@ -209,6 +208,7 @@ void UiResult::EndStageReward() {
     rootTotalReward->SetActive(true);
     for (const Rewardable::Q& total : totalrQs) LICItem::Take(*totalRowP, *liTotal, total, false);
     txtTotalReward->SetActive(true);
+    OfferAd();
 }
 
 const Rewardable::Q* UiResult::goldTotal() const {

@@ -30,8 +30,6 @@ public:
 
     // Reveals the conditions that were met, and then the totals.
     void ShowStageReward();
-    // Offers to double the gold, when there is some. Either way the player may leave from here on.
-    void OfferAd();
     void WatchAd();
     void CancelAd();
 
@@ -55,6 +53,8 @@ private:
     void ReportScenario() const;
     Routine RevealConditions();
     void EndStageReward();
+    // Offers to double the gold, when there is some. Either way the player may leave from here on.
+    void OfferAd();
     void DoubleGold();
     void ShowExits();
     const Rewardable::Q* goldTotal() const;
