@@ -26,6 +26,7 @@
 #include "sdk/more/more_popup.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_manager.h"
+#include "services/notices.h"
 #include "services/review/app_review_manager.h"
 
 namespace vantoria {
@@ -208,7 +209,8 @@ void LobbyManager::OnClick_proFile() {
 }
 
 void LobbyManager::OnClickMoreGame() {
-    if (Kelvro::MoreManager::Instance().isMoreViewOk()) uiQVLMoreGame->Show();
+    if (Kelvro::MoreManager::Instance().isMoreViewOk()) return uiQVLMoreGame->Show();
+    ShowToastOf("NoMoreGamesMsg");
 }
 
 void LobbyManager::ShowShop(int shopType) {

@@ -12,7 +12,7 @@ namespace vantoria {
 namespace {
 
 constexpr const char* kLedger = "test_store.json";
-constexpr std::chrono::seconds kPaymentDelay{30};
+constexpr TimeSpan kPaymentDelay = std::chrono::seconds(30);
 constexpr float kSecondsBetweenPaymentChecks = 1;
 
 int64_t Now() {
@@ -25,12 +25,12 @@ std::string LocalPrice(const Json& offer) {
 }
 
 // Gives the transaction's id, or nothing when it could not be written down.
-std::optional<std::string> OpenTransaction(const StoreProduct& product, TimeSpan untilPaid) {
+std::optional<std::string> OpenTransaction(const StoreProduct& product, bool isPending) {
     Json ledger = StandIns::ReadLedger(kLedger);
     const int number = ledger["sales"].IsInteger() ? ledger["sales"].AsInt() + 1 : 1;
     const std::string id = fmt::format("test-{}-{}", number, Now());
     Json open = ledger["open"];
-    open.Set(id, Json::Object{{"product", product.id}, {"paidAt", Now() + untilPaid.count()}});
+    open.Set(id, Json::Object{{"product", product.id}, {"paidAt", isPending ? Now() + kPaymentDelay.count() : 0}});
     ledger.Set("sales", number);
     ledger.Set("open", open);
     return StandIns::WriteLedger(kLedger, ledger) ? std::optional(id) : std::nullopt;
@@ -93,7 +93,7 @@ void TestStore::InitiatePurchase(const StoreProduct& product) {
 void TestStore::Settle(const StoreProduct& product, const std::string& choice) {
     if (choice == "cancel") return Fail(product, "UserCancelled");
     if (!StandIns::Get().Works(Service::Store)) return Fail(product, "PaymentDeclined");
-    const auto transactionId = OpenTransaction(product, choice == "pending" ? kPaymentDelay : TimeSpan::zero());
+    const auto transactionId = OpenTransaction(product, choice == "pending");
     if (!transactionId) return Fail(product, "Unknown");
     Report(*transactionId);
 }

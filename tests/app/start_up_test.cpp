@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "data/user.h"
+#include "engine/assets/templates.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/world.h"
+#include "services/consent/ui_gdpr.h"
+#include "services/social/cloud_save.h"
+#include "services/social/social_manager.h"
+#include "support/playthrough.h"
+
+namespace vantoria {
+namespace {
+
+constexpr const char* kToLobby = "until scene 2_lobby 6";
+constexpr int kCloudGold = 123456;
+
+std::filesystem::path CloudFile(const Playthrough& play) {
+    return play.dataFolder() / "cloud/vnt_data";
+}
+
+// What a player who has starred 25 stages on another device left in the cloud.
+std::string VeteransCloudSave() {
+    Playthrough play("--seed 7");
+    play.Do(kToLobby);
+    for (int stage = 0; stage < 25; ++stage) User::ins->UpdateStar(stage, 1);
+    User::ins->ChangeRewardable({"gold", kCloudGold - User::ins->GetRewardableSq("gold")});
+    CloudSave::SaveAutomatically();
+    play.Do("wait 0.5");
+    return ReadFile(CloudFile(play)).value();
+}
+
+TEST(StartUp, FirstStartReachesTheLobbyAndTheSecondAsksNothing) {
+    const char* allTerms = R"({"termsService":1,"privacyPolicy":1,"push":1,"nightPush":1})";
+    const char* outsideTheList = R"({"eu":0,"agree":0})";
+    const struct {
+        const char *options, *script, *terms, *gdpr;
+        bool isSignedIn;
+    } cases[] = {
+        {"", "", allTerms, outsideTheList, true},
+        {"--offline", "", allTerms, outsideTheList, false},
+        {"--device desktop", "fail signin on; fail ads on", allTerms, outsideTheList, false},
+        {"", "fail games on; fail cloud on", allTerms, outsideTheList, true},
+        {"--language ko --country KR", "until button tgl_terms 3; tap tgl_terms; tap tgl_privacy; tap btn_terms_start",
+         R"({"termsService":1,"privacyPolicy":1,"push":1,"nightPush":0})", outsideTheList, true},
+        {"--country de --offline", "until button btn_agree 3; tap btn_agree", allTerms, R"({"eu":1,"agree":1})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.options) + " " + c.script);
+        Playthrough play(c.options);
+        play.Do(c.script);
+        play.Do(kToLobby);
+        EXPECT_EQ(Preferences::Get().GetString("terms"), c.terms);
+        EXPECT_EQ(Preferences::Get().GetString("gdpr"), c.gdpr);
+        EXPECT_EQ(Preferences::Get().GetInt("QVL_FIRST_OPEN"), 1);
+        EXPECT_EQ(SocialManager::Instance->IsLogin(), c.isSignedIn);
+        const std::string userId = User::ins->s.uid;
+        EXPECT_EQ(userId.size(), 36U);
+
+        play.Restart(c.options);
+        play.Do(kToLobby);
+        EXPECT_EQ(std::string(User::ins->s.uid), userId);
+        EXPECT_EQ(ReadFile(play.dataFolder() / "analytics.log").value().rfind("title_open"), 0U);
+    }
+}
+
+TEST(StartUp, TermsWaitForBothRequiredAgreementsAndSayWhenAPageHasNoAddress) {
+    Playthrough play("--language ko");
+    play.Do("until button tgl_terms 3; tap tgl_terms; tap tgl_night");
+    EXPECT_FALSE(play.Try("tap btn_terms_start"));
+    play.Do("tap tgl_privacy; tap tgl_terms; wait 4");
+    EXPECT_FALSE(play.Try("tap btn_terms_start"));
+    EXPECT_EQ(World::Get().sceneName(), "1_intro");
+
+    play.Do("tap UITerms.OnClickTermsServiceDetail; wait 0.3");
+    EXPECT_TRUE(play.Shows("주소"));
+    EXPECT_EQ(Device::Get().lastLink(), "");
+}
+
+TEST(StartUp, RefusingOrWithdrawingConsentQuitsAndTheNextStartAsksAgain) {
+    Playthrough play("--country FR");
+    play.Do("until button btn_refuse 3");
+    play.Try("tap btn_refuse");
+    EXPECT_TRUE(Device::Get().wantsToQuit());
+    EXPECT_FALSE(Preferences::Get().HasKey("s"));
+
+    play.Restart("--country FR");
+    play.Do("until button btn_agree 3; tap btn_agree");
+    play.Do(kToLobby);
+    ASSERT_TRUE(UIGDPR::GDPR::Stored().IsCheckRequired());
+    Templates::Get().Spawn(Json::Parse(R"({"use": "Services/Consent", "useRemove": true})")).Get<UIGDPR>()->Show();
+    play.Do("wait 0.3; tap btn_disagree; wait 0.3");
+    play.Try("tap btn_withdraw");
+    EXPECT_TRUE(Device::Get().wantsToQuit());
+
+    play.Restart("--country FR");
+    play.Do("until button btn_agree 3");
+}
+
+TEST(StartUp, ANewInstallationTakesTheCloudSaveAndItsAchievements) {
+    const std::string cloud = VeteransCloudSave();
+    Playthrough play;
+    WriteFile(CloudFile(play), cloud);
+    play.Do(kToLobby);
+    EXPECT_EQ(User::ins->GetRewardableSq("gold"), kCloudGold);
+    EXPECT_NE(cloud.find(User::ins->GetShortUserId()), std::string::npos);
+
+    const Json account = Json::Parse(ReadFile(play.dataFolder() / "game_service.json").value());
+    EXPECT_EQ(account["achievements"].Dump(), R"({"vantoria.area_1":100.0,"vantoria.area_2":100.0})");
+}
+
+TEST(StartUp, ACloudSaveThatWasNeverReadIsOnlyReplacedByHand) {
+    const std::string veteran = VeteransCloudSave();
+    const struct {
+        const char* script;
+        std::string cloud;
+    } cases[] = {{"fail cloud on", veteran}, {"fail signin on", veteran}, {"", "a save of a newer version"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Playthrough play;
+        WriteFile(CloudFile(play), c.cloud);
+        play.Do(c.script);
+        play.Do(kToLobby);
+
+        play.Restart();
+        play.Do(kToLobby);
+        CloudSave::SaveAutomatically();
+        play.Do("wait 0.5");
+        EXPECT_EQ(ReadFile(CloudFile(play)), c.cloud);
+
+        CloudSave::SaveByHand({});
+        play.Do("wait 0.5");
+        User::ins->UpdateNick("Changed");
+        CloudSave::SaveAutomatically();
+        play.Do("wait 0.5");
+        EXPECT_EQ(ReadFile(CloudFile(play)), User::ins->GetCloudData());
+    }
+}
+
+TEST(StartUp, AfterAnOfflineFirstStartAnEmptyCloudIsSavedToByItself) {
+    Playthrough play("--offline");
+    play.Do(kToLobby);
+    play.Restart();
+    play.Do(kToLobby);
+    CloudSave::SaveAutomatically();
+    play.Do("wait 0.5");
+    EXPECT_EQ(ReadFile(CloudFile(play)), User::ins->GetCloudData());
+}
+
+}  // namespace
+}  // namespace vantoria
