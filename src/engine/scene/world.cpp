@@ -25,6 +25,7 @@ void World::LoadSceneAsync(std::string name) {
 void World::SwitchSceneIfDue() {
     if (!nextScene || nextScene->framesToWait-- > 0) return;
     sceneName_ = std::exchange(nextScene, std::nullopt)->name;
+    LogInfo("scene {}", sceneName_);
 
     // Destruction hooks may make new objects, which belong to the old scene too.
     const auto isOfScene = [](const Object* root) { return !root->isPersistent; };

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/pool_manager.h"
 #include "support/playthrough.h"
 
 namespace vantoria {
@@ -104,7 +105,7 @@ TEST_F(HudTest, AMarkWhoseObjectIsGoneGivesBackItsWidgetAndLeavesEveryList) {
 
     EXPECT_FALSE(mark || hud().trackingMark || hud().GetFrontEnemyMark() || widget->activeSelf());
     EXPECT_EQ(hud().lockOnRatio, 0);
-    EXPECT_EQ(&hud().FindMark(PutUp("R", {0, 0, 300}))->markRt->object(), widget.get());
+    EXPECT_TRUE(widget->IsWithin(PoolManager::ins->object()));
 }
 
 TEST_F(HudTest, TwoThumbsSteerAndFireAtOnceAndLiftingOverAButtonReleasesTheStick) {
