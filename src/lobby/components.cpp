@@ -13,6 +13,10 @@
 #include "lobby/hub/screens.h"
 #include "lobby/hub/top_bar.h"
 #include "lobby/hub/view_framing.h"
+#include "lobby/stage_map/milestones.h"
+#include "lobby/stage_map/ui_rank_mode.h"
+#include "lobby/stage_map/ui_scenario_3d.h"
+#include "lobby/stage_map/ui_stage_info.h"
 
 namespace vantoria {
 
@@ -23,6 +27,9 @@ void RegisterLobbyComponents(Registry& registry) {
     registry.Add<UiEquipAndConsumablesConsumableLi, UIConsumableInfo>();
     registry.Add<UiFlightPartSelectorNew, UiFlightPartSelectorNewLi, UiFlightPartInfo, UiFlightPartDetail>();
     registry.Add<StatList, UiStatDetail, UiWorkshop, UiWorkshopSlotLi, UiFlightPartLi>();
+    registry.Add<UiScenario3d, UiStageInfo, UIStageStarInfo, UiRankMode, LICCrewSlot>();
+    registry.Add<MilestoneCard, MilestoneFocus, LICStarReward, LICTimeAttackReward>();
+    registry.Add<LIStarRewards, LITimeAttackReward, UIStarRewards>();
 }
 
 }  // namespace vantoria

@@ -59,7 +59,13 @@ void LIItem::Describe(Type<LIItem>& type) {
     type.Field("rQs", &LIItem::rQs);
 }
 
-void LIItem::OnStart() {
+void LIItem::SetRewards(std::vector<Rewardable::Q> rewards) {
+    rQs = std::move(rewards);
+    if (hasStarted()) LayOut();
+}
+
+void LIItem::LayOut() {
+    PoolManager::ins->ReturnObjsToPool(trChilds);
     for (const Rewardable::Q& reward : rQs) trChilds.push_back(LICItem::Take(*prefab, *root, reward, false).object());
 }
 

@@ -31,7 +31,7 @@ private:
     void ShowReward();
 };
 
-// A fixed list of rewards, laid out once when it starts.
+// A list of rewards, laid out when it starts and whenever it is given others after that.
 class LIItem : public Component {
 public:
     Ref<Object> root, prefab;
@@ -40,11 +40,12 @@ public:
 
     static void Describe(Type<LIItem>& type);
 
-    void SetRewards(std::vector<Rewardable::Q> rewards) { rQs = std::move(rewards); }
+    void SetRewards(std::vector<Rewardable::Q> rewards);
 
 private:
     void OnCreate() override { prefab->SetActive(false); }
-    void OnStart() override;
+    void OnStart() override { LayOut(); }
+    void LayOut();
 };
 
 // A toast that shows a Rewardable::Q.

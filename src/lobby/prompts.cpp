@@ -1,0 +1,31 @@
+#include "lobby/prompts.h"
+
+#include "data/user.h"
+#include "engine/assets/localization.h"
+#include "foundation/widgets/ui_popup.h"
+#include "foundation/widgets/ui_sequential.h"
+
+namespace vantoria {
+
+void OfferPurchase(const Rewardable& goods, const Rewardable::Q& price, std::function<void()> onPaid) {
+    const auto pay = [price, onPaid = std::move(onPaid)] {
+        User::ins->UseMoney(price, [&](bool isPaid) {
+            if (isPaid) onPaid();
+        });
+    };
+    UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert,
+                                   {.desc = Translate("F1_BuyMsg", Translate(goods.localizeName)),
+                                    .price = std::to_string(price.q()),
+                                    .priceIcon = price.r()->icon,
+                                    .actOnOk = pay});
+}
+
+void ShowAlert(std::string_view term, std::function<void()> onOk) {
+    UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert, {.desc = Translate(term), .actOnOk = std::move(onOk)});
+}
+
+void ShowToast(std::string_view term) {
+    UISequentialManager::ins->Show(UISequentialManager::Type::Toast, Translate(term));
+}
+
+}  // namespace vantoria
