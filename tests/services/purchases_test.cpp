@@ -110,6 +110,37 @@ TEST_F(Purchases, AGrantThatMissedTheDiskStaysUnconfirmedAndIsNotGrantedTwice) {
     EXPECT_EQ(unconfirmed(), 0U);
 }
 
+TEST_F(Purchases, AGrantIsWholeAndSingleEvenWhenAScreenFailsToShowIt) {
+    const Rewardable::Q item = Balance::ins->shopPackageRQs.at(RowOf("package_1").id).back();
+    const auto owned = [&] { return std::pair(rubiesGained(), User::ins->GetRewardableSq(item.id)); };
+    const int itemsAtFirst = owned().second;
+    {
+        const Tracked brokenScreen;
+        VantoriaEvent::OnMoneyChanged.Subscribe(brokenScreen, [] { throw Error("a broken screen"); });
+        Buy("package_1", "btn_store_buy");
+    }
+    EXPECT_EQ(game.TakeErrors(), 1);
+    const auto granted = owned();
+    EXPECT_GE(granted.second, itemsAtFirst + item.q());
+
+    game.Restart();
+    OpenStore();
+    EXPECT_EQ(owned(), granted);
+    EXPECT_EQ(unconfirmed(), 0U);
+}
+
+TEST_F(Purchases, APaymentThatArrivesAfterMidnightStartsTheNewDaysCount) {
+    ShopRow& row = RowOf("ruby_1");
+    row.buyCnt = 2;
+    row.schedulerType = Scheduler::SchedulerType::Daily;
+    Buy("ruby_1", "btn_store_buy");
+    Buy("ruby_1", "btn_store_pending");
+    Clock::Get().Jump(24 * 60 * 60);
+    game.RunSeconds(2);
+    EXPECT_EQ(rubiesGained(), 2 * row.getKw);
+    EXPECT_EQ(row.RemainBuyCount(), 1);
+}
+
 TEST_F(Purchases, AProductWithoutAShopRowWaitsUntilThereIsOne) {
     RowOf("ruby_1").productId.clear();
     Buy("ruby_1", "btn_store_buy");

@@ -35,8 +35,9 @@ void Device::SetClipboard(std::string text) {
 
 void Device::OpenLink(const std::string& address) {
     lastLink_ = address;
-    if (HasVisibleWindow() && SDL_OpenURL(address.c_str()) != 0)
+    if (HasVisibleWindow() && SDL_OpenURL(address.c_str()) != 0) {
         LogWarning("cannot open {}: {}", address, SDL_GetError());
+    }
 }
 
 DeviceProfile DetectDevice(const std::string& applicationName) {

@@ -143,7 +143,9 @@ void UIConsumableInfo::ClickBuy() {
 }
 
 void UIConsumableInfo::ClickEquip() {
-    for (const std::shared_ptr<Rewardable::S>& record : User::ins->s.rewardableSs) record->si = Rewardable::S::kNoSlot;
+    for (const std::shared_ptr<Rewardable::S>& record : User::ins->s.rewardableSs) {
+        if (record->si == kSlot) record->si = Rewardable::S::kNoSlot;
+    }
     RecordOf(id).si = kSlot;
     User::ins->SaveLocal();
     VantoriaEvent::UpdateConsumable();

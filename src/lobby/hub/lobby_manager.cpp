@@ -179,8 +179,8 @@ void LobbyManager::ShowLobbyDialogue(int stageIdx) {
 }
 
 void LobbyManager::CheckReview() {
-    if (!HasReviewed() && User::ins->GetStage() >= Statics::ShowAppReviewStage)
-        AppReviewManager::Instance->ShowAppReview();
+    if (HasReviewed() || User::ins->GetStage() < Statics::ShowAppReviewStage) return;
+    AppReviewManager::Instance->ShowAppReview();
 }
 
 void LobbyManager::ShowLoading() {
@@ -210,7 +210,8 @@ void LobbyManager::OnClick_proFile() {
 
 void LobbyManager::OnClickMoreGame() {
     if (Kelvro::MoreManager::Instance().isMoreViewOk()) return uiQVLMoreGame->Show();
-    ShowToastOf("NoMoreGamesMsg");
+    // Without a content host the button could never do anything, so it says that much.
+    if (GameManager::Instance->hostSettings.contentHost.empty()) ShowToastOf("NoMoreGamesMsg");
 }
 
 void LobbyManager::ShowShop(int shopType) {

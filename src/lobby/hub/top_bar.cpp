@@ -70,7 +70,7 @@ void UINew::OnStart() {
 }
 
 void UINew::SetData() {
-    IsWaiting(type) ? Show() : Hide();
+    root->SetActive(IsWaiting(type));
 }
 
 void UINew::HandlerUpdateNew(NewType changed) {

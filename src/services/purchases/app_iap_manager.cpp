@@ -1,12 +1,12 @@
 #include "services/purchases/app_iap_manager.h"
 
 #include "data/balance.h"
-#include "data/user.h"
 #include "data/widgets/ui_show_reward.h"
 #include "engine/core/strings.h"
 #include "engine/device/preferences.h"
 #include "foundation/utility.h"
 #include "services/notices.h"
+#include "services/purchases/shop_grant.h"
 #include "services/social/cloud_save.h"
 
 namespace vantoria {
@@ -30,18 +30,6 @@ const ShopRow* RowSelling(const StoreProduct& product) {
     const std::vector<ShopRow>& rows = Balance::ins->shopBalances;
     const auto found = std::ranges::find(rows, product.id, &ShopRow::productId);
     return found == rows.end() ? nullptr : &*found;
-}
-
-// Gives what the reveal is to show: a package's contents, or else the row's own reward.
-std::vector<Rewardable::Q> Grant(const ShopRow& row) {
-    const Rewardable::Q reward(row.getId, row.getKw);
-    User::ins->PurchaseShopS(row);
-    User::ins->ChangeRewardable(reward);
-
-    const auto package = Balance::ins->shopPackageRQs.find(row.id);
-    if (package == Balance::ins->shopPackageRQs.end()) return {reward};
-    User::ins->ChangeRewardable(package->second);
-    return package->second;
 }
 
 }  // namespace
@@ -76,8 +64,8 @@ bool AppIAPManager::PurchaseSuccess(const StorePurchase& purchase) {
         return false;
     }
 
-    std::vector<Rewardable::Q> goods = Grant(*row);
     NoteGranted(purchase);
+    std::vector<Rewardable::Q> goods = GrantShopRow(*row);
     const bool isOnDisk = Preferences::Get().Save();
 
     if (UIShowReward::ins) UIShowReward::ins->Show(std::move(goods));

@@ -15,6 +15,7 @@ constexpr const char* kWrittenKey = "isWriteReview";
 
 void AppReviewManager::Describe(Type<AppReviewManager>& type) {
     type.Field("checkCounts", &AppReviewManager::checkCounts);
+    type.Action("Reset", &AppReviewManager::Reset);
     type.Check(&AppReviewManager::CheckAsset);
 }
 
@@ -42,6 +43,11 @@ void AppReviewManager::ShowAppReview() {
             if (self && isCompleted) self->NoteReviewWritten();
         });
     });
+}
+
+void AppReviewManager::Reset() {
+    Preferences::Get().SetInt(kCountKey, 1);
+    Preferences::Get().SetInt(kWrittenKey, 0);
 }
 
 void AppReviewManager::NoteReviewWritten() {

@@ -18,6 +18,8 @@ public:
     void ShowAppReview();
     // Counts a visit, and tells whether asking is due.
     bool CheckAppReview();
+    // For a developer who wants to be asked again.
+    void Reset();
 
 private:
     void OnCreate() override;
