@@ -193,6 +193,8 @@ TEST_F(Loopback, HostileAnswersLeaveTheCatalogueClosedAndTheDiskClean) {
         {"a name upwards", kCategory, categoryWith("HOST/app0", "HOST/..\\\\escaped")},
         {"a broken picture", kFirstIcon, Png(8, 8).substr(0, 40)},
         {"a huge picture", kFirstIcon, Png(5000, 1)},
+        {"a drawing in a small WebP's header", kFirstIcon,
+         "RIFF....WEBPVP8 " + std::string(14, '\1') + R"(<svg width="5000" height="1"></svg>)"},
         {"an endless picture", kFirstIcon, kEndless},
     };
     site.Serve("/escaped.png", "not a picture");

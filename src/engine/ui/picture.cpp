@@ -16,11 +16,18 @@ constexpr uint32_t kLargestSide = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-// The bytes may come from the network, so only the three decoders that are needed get to see them.
+// The bytes may come from the network, so only the three decoders that are needed get to see them. Left to guess, the
+// library would take a small WebP with "<svg" in it for a drawing of any size.
+SDL_Surface* LoadFrom(SDL_RWops* stream) {
+    if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
+    if (IMG_isJPG(stream)) return IMG_LoadJPG_RW(stream);
+    return IMG_isWEBP(stream) ? IMG_LoadWEBP_RW(stream) : nullptr;
+}
+
 Surface Load(std::span<const uint8_t> bytes) {
     SDL_Surface* surface = nullptr;
     if (SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
-        if (IMG_isPNG(stream) || IMG_isJPG(stream) || IMG_isWEBP(stream)) surface = IMG_Load_RW(stream, 0);
+        surface = LoadFrom(stream);
         SDL_RWclose(stream);
     }
     return {surface, SDL_FreeSurface};
