@@ -13,6 +13,7 @@
 #include "battle/stage/spawner.h"
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_serializer.h"
+#include "battle/story/bomber.h"
 #include "battle/story/cinematic_player.h"
 #include "battle/story/tutorial.h"
 #include "battle/story/ui_character_dialogue.h"
@@ -28,6 +29,7 @@ void RegisterBattleComponents(Registry& registry) {
         .Add<UiCharacterDialogue, UiDialogue, Tutorial, TutorialManager, TutorialController, UiTutorialController>();
     registry.Add<Atmosphere, CamParticle, SunCamPosSync, Cloud, CloudTrigger>();
     registry.Add<GM, GameInfo, CinmetaicPlayer>();
+    registry.Add<CinematicCue, Bomber, SpawnPosPickUp>();
     registry.Add<Stage, StageStepTarget, MIssionInfomer, StageSerializer, SpawnerData, Spawner>();
     registry.Add<AirTurretSpawner, StageSetterSimple, AreaScenery>();
     registry.Add<UiResult, UIResultXp, UiLvUp>();

@@ -3,6 +3,7 @@
 #include "battle/hud/ui_hud.h"
 #include "battle/hud/ui_sequential.h"
 #include "combat/flight/flight.h"
+#include "combat/skills/stat_holds.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
 #include "engine/tween/tweens.h"
@@ -48,17 +49,11 @@ void UiHud::OnPress_flapBreak() {
     localV->boostGauge().AddC(-kFlapBreakCost);
     if (std::exchange(flapbreak, true)) return;
 
-    const float vAcL = std::exchange(localV->AcL->c, kFlapBreakStat);
-    const float vSpd = std::exchange(localV->spD->c, kFlapBreakStat);
+    StatHolds& holds = StatHolds::On(localV->object());
+    holds.Hold(localV->AcL, kFlapBreakStat, kFlapBreakSeconds);
+    holds.Hold(localV->spD, kFlapBreakStat, kFlapBreakSeconds);
     localV->flapBreak();
-    DelayedCall(object(), kFlapBreakSeconds, [this, vAcL, vSpd] { initLocalvState(vAcL, vSpd); });
-}
-
-void UiHud::initLocalvState(float vAcL, float vSpd) {
-    flapbreak = false;
-    if (!localV) return;
-    localV->AcL->c = vAcL;
-    localV->spD->c = vSpd;
+    DelayedCall(object(), kFlapBreakSeconds, [this] { flapbreak = false; });
 }
 
 void UiHud::BindConsumables() {

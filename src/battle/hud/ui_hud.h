@@ -147,7 +147,6 @@ private:
     void ShowDamage();
 
     void BindConsumables();
-    void initLocalvState(float vAcL, float vSpd);
 
     std::vector<MarkIcon> markIconPs;
     Ref<Object> markRoot, camTr;

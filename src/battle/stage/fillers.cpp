@@ -1,6 +1,7 @@
 #include "battle/stage/fillers.h"
 
 #include "battle/director/game_info.h"
+#include "battle/stage/spawner.h"
 #include "battle/stage/stage.h"
 #include "combat/actors/area.h"
 #include "combat/actors/controllable.h"
@@ -8,6 +9,7 @@
 #include "engine/assets/templates.h"
 #include "engine/core/random.h"
 #include "engine/scene/type.h"
+#include "engine/scene/world.h"
 
 namespace vantoria {
 
@@ -23,6 +25,22 @@ Routine AirTurretSpawner::Release() {
         co_await Seconds{kCarriedSeconds};
         if (turret) turret->SetParent(nullptr);
         co_await Seconds{spawnDelayTime};
+    }
+}
+
+void SpawnPosPickUp::Describe(Type<SpawnPosPickUp>& type) {
+    type.Field("isSpawnerMonet", &SpawnPosPickUp::isSpawnerMonet);
+    type.Field("offSetY", &SpawnPosPickUp::offSetY);
+}
+
+Routine SpawnPosPickUp::PickUp() {
+    constexpr size_t kMostSpawners = 5;
+    co_await Seconds{1};
+    std::vector<Spawner*> spawners = World::Get().FindAll<Spawner>();
+    spawners.resize(std::min(spawners.size(), isSpawnerMonet ? kMostSpawners : 1));
+    for (const Spawner* spawner : spawners) {
+        spawner->object().SetParent(&object());
+        spawner->object().SetPosition(object().position() + kUp * offSetY);
     }
 }
 

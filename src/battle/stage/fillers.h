@@ -20,6 +20,19 @@ private:
     Routine Release();
 };
 
+// Takes spawners along with it, a moment after it starts: up to five, or just the first.
+class SpawnPosPickUp : public Component {
+public:
+    bool isSpawnerMonet = false;
+    float offSetY = 0;
+
+    static void Describe(Type<SpawnPosPickUp>& type);
+
+private:
+    void OnStart() override { Run(PickUp()); }
+    Routine PickUp();
+};
+
 // Scatters allies, enemies and pick-ups over a zone. When the battle starts, a plane from "Flights/" takes the place of
 // each ally and enemy.
 class StageSetterSimple : public Component {

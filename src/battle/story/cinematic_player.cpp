@@ -1,6 +1,7 @@
 #include "battle/story/cinematic_player.h"
 
 #include "battle/director/gm.h"
+#include "battle/stage/stage.h"
 #include "combat/flight/flight.h"
 #include "engine/scene/type.h"
 
@@ -35,6 +36,17 @@ Routine CinmetaicPlayer::HoldTimeScale(float timeScale) {
     SetTimeScale(timeScale);
     co_await Seconds{2};
     SetTimeScale(before);
+}
+
+void CinematicCue::Describe(Type<CinematicCue>& type) {
+    type.Field("index", &CinematicCue::index);
+}
+
+void CinematicCue::OnStart() {
+    Stage& stage = *Stage::ins;
+    stage.SequncePlaying = true;
+    stage.StartCinematic(index, true, 0, false, {}, nullptr);
+    stage._Cinema->SetPose(object().pose());
 }
 
 }  // namespace vantoria

@@ -31,4 +31,16 @@ private:
     Routine HoldTimeScale(float timeScale);
 };
 
+// Plays a cinematic, set at its own place, when a step brings it into the stage. The cinematic's end completes the step
+// that is running by then.
+class CinematicCue : public Component {
+public:
+    int index = 1;
+
+    static void Describe(Type<CinematicCue>& type);
+
+private:
+    void OnStart() override;
+};
+
 }  // namespace vantoria

@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/type.h"
 #include "foundation/acurve_manager.h"
+#include "foundation/pool_manager.h"
 #include "foundation/sound/audio_manager.h"
 
 namespace vantoria {
@@ -24,6 +25,7 @@ void CollectableItem::Describe(vantoria::Type<CollectableItem>& type) {
     type.Field("type", &CollectableItem::type);
     type.Field("addRader", &CollectableItem::addRader);
     type.Field("aClip_destroy", &CollectableItem::aClip_destroy);
+    type.Field("collectFxP", &CollectableItem::collectFxP);
 }
 
 void CollectableItem::OnStart() {
@@ -35,10 +37,11 @@ void CollectableItem::OnTriggerEnter(Collider& other) {
     if (object().isDoomed() || (lMask >> other.object().layer() & 1) == 0) return;
     ctrl = other.object().Get<Controllable>();
     if (!ctrl) return;
-
+    if (type != Type::Speed && !ctrl->isLocal) return;
+    if (collectFxP) PoolManager::ins->GetObjectFromPool(*collectFxP, object().position(), Quat{});
     if (type == Type::Speed) {
         if (ctrl->rg) Run(SpeedUp(ctrl->rg));
-    } else if (ctrl->isLocal) {
+    } else {
         Collect();
     }
 }

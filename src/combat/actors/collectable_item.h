@@ -19,6 +19,7 @@ public:
     Type type = Type::Ring;
     bool addRader = false;  // Whether it has a mark.
     AudioClip aClip_destroy;
+    Ref<Object> collectFxP;
     Ref<Controllable> ctrl;  // The last to touch it.
 
     static void Describe(vantoria::Type<CollectableItem>& type);

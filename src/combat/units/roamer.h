@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 
 namespace vantoria {
@@ -12,5 +14,8 @@ public:
 protected:
     ~Roamer() = default;
 };
+
+// A point of the navigation graph that can be reached from there, or nothing in a scene without one.
+std::optional<Vec3> RandomPointNear(Vec3 position);
 
 }  // namespace vantoria
