@@ -123,12 +123,22 @@ void CheckMilestones(AssetCheck& check, std::string_view table, const std::vecto
     }
 }
 
+// Count-downs show only minutes and seconds.
+void RequireShortWait(AssetCheck& check, std::string_view where, int seconds) {
+    constexpr int kHour = 3600;
+    check.Require(seconds < kHour, "{}: a wait must be under an hour, not {} s", where, seconds);
+}
+
 void CheckRewards(AssetCheck& check) {
     const Balance& tables = Shipped<Balance>();
     CheckMilestones(check, "rank rewards", tables.rankRewards);
     CheckMilestones(check, "star rewards", tables.starRewards);
     CheckMilestones(check, "time-attack rewards", tables.timeAttackRewards);
-    for (const DailyRewardRow& row : tables.dailyRewards) RequireGrantable(check, "daily rewards", row.id);
+    RequireUnique(check, "ranks of the rank rewards", tables.rankRewards, &RankRewardRow::rank);
+    for (const DailyRewardRow& row : tables.dailyRewards) {
+        RequireGrantable(check, "daily rewards", row.id);
+        RequireShortWait(check, "daily rewards", row.time);
+    }
 
     constexpr float kFinestPercent = 0.001F;
     float percents = 0;
@@ -171,6 +181,9 @@ void CheckPrices(AssetCheck& check) {
 void CheckShopRow(AssetCheck& check, const Balance& tables, const ShopRow& row) {
     const std::string where = fmt::format("shop: row {}", row.id);
     RequireGrantable(check, where, row.getId);
+    check.Require(row.schedulerType != Scheduler::SchedulerType::AddSec, "{}: its schedule must be None or Daily",
+                  where);
+    RequireShortWait(check, where, row.buyCoolTime);
     if (row.priceId == Balance::ID_AD) {
         check.Require(tables.FindAdUnit(std::to_string(row.priceKw)), "{}: there is no ad unit {}", where, row.priceKw);
     } else if (row.priceId == Balance::ID_IAP) {

@@ -13,10 +13,16 @@
 #include "lobby/hub/screens.h"
 #include "lobby/hub/top_bar.h"
 #include "lobby/hub/view_framing.h"
+#include "lobby/options/profile.h"
+#include "lobby/options/support.h"
+#include "lobby/options/ui_option.h"
 #include "lobby/stage_map/milestones.h"
 #include "lobby/stage_map/ui_rank_mode.h"
 #include "lobby/stage_map/ui_scenario_3d.h"
 #include "lobby/stage_map/ui_stage_info.h"
+#include "lobby/store/lic_shop.h"
+#include "lobby/store/timed_gifts.h"
+#include "lobby/store/ui_store.h"
 
 namespace vantoria {
 
@@ -30,6 +36,8 @@ void RegisterLobbyComponents(Registry& registry) {
     registry.Add<UiScenario3d, UiStageInfo, UIStageStarInfo, UiRankMode, LICCrewSlot>();
     registry.Add<MilestoneCard, MilestoneFocus, LICStarReward, LICTimeAttackReward>();
     registry.Add<LIStarRewards, LITimeAttackReward, UIStarRewards>();
+    registry.Add<UiStore, LICShop, UIPackageDetail, UiDailyReward, UIRandomSupply, UIAlertRandomSupply>();
+    registry.Add<UiOption, UISupport, UIHelp, UiPlayerInfo, UiPlayerProfile, LICClassInfo>();
 }
 
 }  // namespace vantoria

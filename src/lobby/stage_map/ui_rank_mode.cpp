@@ -10,7 +10,7 @@
 #include "foundation/pool_manager.h"
 #include "lobby/asset_rules.h"
 #include "lobby/hub/lobby_manager.h"
-#include "lobby/prompts.h"
+#include "lobby/purchase_offer.h"
 
 namespace vantoria {
 namespace {

@@ -1,9 +1,8 @@
-#include "lobby/prompts.h"
+#include "lobby/purchase_offer.h"
 
 #include "data/user.h"
 #include "engine/assets/localization.h"
 #include "foundation/widgets/ui_popup.h"
-#include "foundation/widgets/ui_sequential.h"
 
 namespace vantoria {
 
@@ -18,14 +17,6 @@ void OfferPurchase(const Rewardable& goods, const Rewardable::Q& price, std::fun
                                     .price = std::to_string(price.q()),
                                     .priceIcon = price.r()->icon,
                                     .actOnOk = pay});
-}
-
-void ShowAlert(std::string_view term, std::function<void()> onOk) {
-    UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert, {.desc = Translate(term), .actOnOk = std::move(onOk)});
-}
-
-void ShowToast(std::string_view term) {
-    UISequentialManager::ins->Show(UISequentialManager::Type::Toast, Translate(term));
 }
 
 }  // namespace vantoria
