@@ -107,8 +107,6 @@ ShopRecord User::GetShopS(const ShopRow& row) const {
 }
 
 void User::PurchaseShopS(const ShopRow& row) {
-    // A purchase that ends after midnight must not carry yesterday's count into the new day.
-    if (row.IsRefresh()) DeleteShopS(row);
     const auto found = std::ranges::find(sl.shopSs, row.id, &ShopRecord::id);
     row.Purchase(found == sl.shopSs.end() ? sl.shopSs.emplace_back(GetShopS(row)) : *found);
     SaveLocal();

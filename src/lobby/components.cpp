@@ -16,6 +16,7 @@
 #include "lobby/options/profile.h"
 #include "lobby/options/support.h"
 #include "lobby/options/ui_option.h"
+#include "lobby/spare_widgets.h"
 #include "lobby/stage_map/milestones.h"
 #include "lobby/stage_map/ui_rank_mode.h"
 #include "lobby/stage_map/ui_scenario_3d.h"
@@ -38,6 +39,7 @@ void RegisterLobbyComponents(Registry& registry) {
     registry.Add<LIStarRewards, LITimeAttackReward, UIStarRewards>();
     registry.Add<UiStore, LICShop, UIPackageDetail, UiDailyReward, UIRandomSupply, UIAlertRandomSupply>();
     registry.Add<UiOption, UISupport, UIHelp, UiPlayerInfo, UiPlayerProfile, LICClassInfo>();
+    registry.Add<RewardGetBtn, UI_SqaudBuy, UiStageBtn>();
 }
 
 }  // namespace vantoria

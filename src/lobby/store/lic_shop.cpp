@@ -1,7 +1,6 @@
 #include "lobby/store/lic_shop.h"
 
 #include "data/balance.h"
-#include "data/user.h"
 #include "data/widgets/lic_item.h"
 #include "data/widgets/ui_show_reward.h"
 #include "engine/assets/localization.h"
@@ -16,6 +15,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/purchases/iap_manager.h"
+#include "services/purchases/shop_grant.h"
 #include "services/social/cloud_save.h"
 
 namespace vantoria {
@@ -133,8 +133,10 @@ void LICShop::SetUI() {
 }
 
 void LICShop::Purchase() {
-    const auto grant = [row = Ref<LICShop>(this)] {
-        if (row) row->Purchased();
+    // The goods are the player's even when this card is gone, or shows another offer, by the time they are paid for.
+    const auto grant = [row = shopBalance, card = Ref<LICShop>(this)] {
+        Purchased(row);
+        if (card) card->Init();
     };
     if (priceQ.id == Balance::ID_IAP) {
         IAPManager& store = *IAPManager::Instance;
@@ -149,13 +151,10 @@ void LICShop::Purchase() {
     }
 }
 
-void LICShop::Purchased() {
-    FirebaseManager::LogEventWithEventId(shopBalance.fbEventId);
-    User::ins->PurchaseShopS(shopBalance);
-    User::ins->ChangeRewardable(getQ);
-    if (useDeatil) User::ins->ChangeRewardable(packageRQs);
-    UIShowReward::ins->Show(useDeatil ? packageRQs : std::vector{getQ});
-    Init();
+void LICShop::Purchased(const ShopRow& row) {
+    FirebaseManager::LogEventWithEventId(row.fbEventId);
+    std::vector<Rewardable::Q> goods = GrantShopRow(row);
+    if (UIShowReward::ins) UIShowReward::ins->Show(std::move(goods));
     CloudSave::SaveAutomatically();
 }
 

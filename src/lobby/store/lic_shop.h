@@ -41,7 +41,7 @@ public:
     void Init();
     void SetUI();
     void Purchase();
-    void Purchased();
+    static void Purchased(const ShopRow& row);
     void ShowDetail();
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/pool_system.h"
+#include "foundation/random_util.h"
 #include "lobby/store/lic_shop.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_manager.h"
@@ -26,7 +27,24 @@ Scheduler::S DayOf(const GiftRecord& progress) {
 
 void Give(const Rewardable::Q& reward) {
     User::ins->ChangeRewardable(reward);
-    UIShowReward::ins->Show(reward);
+    if (UIShowReward::ins) UIShowReward::ins->Show(reward);
+}
+
+Rewardable::Q DrawSupply() {
+    const auto& rows = Balance::ins->randomSupplies;
+    std::vector<float> weights;
+    for (const RandomSupplyRow& row : rows) weights.push_back(row.percent);
+    return rows.at(RandomUtil(weights).PickIndex()).rQ();
+}
+
+void OpenSupply() {
+    FirebaseManager::LogEventWithEventId(FirebaseManager::AdLobbyRandom);
+    User& user = *User::ins;
+    // The advertisement may have run past midnight.
+    if (DayOf(user.GetRandomSupplyS()).IsAfter()) user.DeleteRandomSupplyS();
+    user.UpdateRandomSupplyS();
+    Give(DrawSupply());
+    VantoriaEvent::GetRandomSupply();
 }
 
 }  // namespace
@@ -106,8 +124,8 @@ void UiDailyReward::Draw(State state) {
     if (state == State::Ended) return txtTimer->SetText(" " + Translate("F1_Refresh", "\n" + Hours(schedulerS)));
 
     lICItem->SetReward(Balance::ins->dailyRewards.at(Progress().idx).rQ(), false, false);
-    // The glow carries the word "Get".
-    txtTimer->SetText(state == State::Claimable ? "" : " " + Translate("F1_Get", "\n" + Minutes(innerSchedulerS)));
+    if (state == State::Claimable) return txtTimer->SetText(Translate("Get"));
+    txtTimer->SetText(" " + Translate("F1_Get", "\n" + Minutes(innerSchedulerS)));
 }
 
 void UiDailyReward::Claim() {
@@ -126,13 +144,8 @@ void UIAlertRandomSupply::Describe(Type<UIAlertRandomSupply>& type) {
 
 void UIAlertRandomSupply::Init() {
     std::vector<Rewardable::Q> rewards;
-    std::vector<float> weights;
-    for (const RandomSupplyRow& row : Balance::ins->randomSupplies) {
-        rewards.push_back(row.rQ());
-        weights.push_back(row.percent);
-    }
+    for (const RandomSupplyRow& row : Balance::ins->randomSupplies) rewards.push_back(row.rQ());
     ListRewards(*ps, rewards);
-    randomUtil.emplace(weights);
     SetUI();
 }
 
@@ -143,19 +156,10 @@ void UIAlertRandomSupply::SetUI() {
 void UIAlertRandomSupply::ShowAd() {
     const AdUnit& unit = *Balance::ins->FindAdUnit(kSupplyAdUnit);
     AdsManager::Instance->Show(unit, [panel = Ref<UIAlertRandomSupply>(this)](AdCallbackState state) {
-        if (panel && state == AdCallbackState::Success) panel->OpenSupply();
+        if (state != AdCallbackState::Success) return;
+        OpenSupply();
+        if (panel) panel->Hide();
     });
-}
-
-void UIAlertRandomSupply::OpenSupply() {
-    FirebaseManager::LogEventWithEventId(FirebaseManager::AdLobbyRandom);
-    User& user = *User::ins;
-    // The advertisement may have run past midnight.
-    if (DayOf(user.GetRandomSupplyS()).IsAfter()) user.DeleteRandomSupplyS();
-    user.UpdateRandomSupplyS();
-    Give(Balance::ins->randomSupplies.at(randomUtil->PickIndex()).rQ());
-    VantoriaEvent::GetRandomSupply();
-    Hide();
 }
 
 void UIRandomSupply::Describe(Type<UIRandomSupply>& type) {

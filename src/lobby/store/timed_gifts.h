@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "data/save_records.h"
-#include "foundation/random_util.h"
 #include "foundation/widgets/ui_alert_text.h"
 #include "lobby/store/ticking.h"
 
@@ -77,9 +76,6 @@ public:
 
 private:
     void Init() override;
-    void OpenSupply();
-
-    std::optional<RandomUtil> randomUtil;
 };
 
 class UIRandomSupply : public TimedGift {
