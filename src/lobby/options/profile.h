@@ -45,6 +45,7 @@ public:
     Routine MoveScroll(Ref<ScrollView> view, Ref<RectTransform> target, float seconds);
 
 private:
+    void OnCreate() override { Hide(); }
     void CheckAsset(AssetCheck& check) const;
     void Redraw() override;
     void ListClasses();
