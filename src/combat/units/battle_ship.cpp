@@ -131,6 +131,7 @@ Routine BattleShip::IEnum_onDestroy() {
     hitEffect->DoExplosionParticle();
     ShowWreck(*this);
     rg->drag = kSinkingDrag;
+    rg->freezePosition.clear();
     mainCol->SetTrigger(true);
     do {
         co_await Seconds{kSecondsPerSounding};
