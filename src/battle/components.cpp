@@ -19,6 +19,11 @@
 #include "battle/story/ui_character_dialogue.h"
 #include "battle/story/ui_dialogue.h"
 #include "battle/story/ui_tutorial_controller.h"
+#include "battle/time_attack/asset_rules.h"
+#include "battle/time_attack/behemoth.h"
+#include "battle/time_attack/flow_manager.h"
+#include "battle/time_attack/sky_whale.h"
+#include "battle/time_attack/time_attack.h"
 #include "engine/scene/registry.h"
 
 namespace vantoria {
@@ -33,7 +38,9 @@ void RegisterBattleComponents(Registry& registry) {
     registry.Add<Stage, StageStepTarget, MIssionInfomer, StageSerializer, SpawnerData, Spawner>();
     registry.Add<AirTurretSpawner, StageSetterSimple, AreaScenery>();
     registry.Add<UiResult, UIResultXp, UiLvUp>();
+    registry.Add<TimeAttack, TimeAttackFlowManager, TimeAttackItme, SkyWhale, Behemoth>();
     registry.Rule(CheckStageFiles);
+    registry.Rule(CheckTimeAttack);
     registry.Rule(CheckGeneratedStart);
 }
 

@@ -47,6 +47,8 @@ void UiHud::UpdateHp(Actor& actor, float current, float max, float delta) {
 void UiHud::ShowDamage() {
     if (CamEffect::ins) CamEffect::ins->DoHitShake(1, 1.5F, 1.5F, 0.03F, 10);
     uiBuffOverlay->ApplyDmgEffect();
+    // Holes made behind a cut scene would all appear together at its end.
+    if (!object().isActive()) return;
 
     Object& hole = PoolManager::ins->GetObjectFromPool(*bulletHoleP, *bulletHoleRoot);
     const Screen& screen = Screen::Get();

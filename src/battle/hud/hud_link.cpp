@@ -6,6 +6,7 @@
 #include "battle/director/gm.h"
 #include "battle/hud/ui_hud.h"
 #include "battle/hud/ui_sequential.h"
+#include "battle/time_attack/behemoth.h"
 #include "combat/flight/flight.h"
 #include "engine/assets/localization.h"
 
@@ -30,6 +31,10 @@ float HudLink::playTime() const {
 
 Object* HudLink::camera() const {
     return GM::ins->camTr.get();
+}
+
+bool HudLink::AllowsHitShake() const {
+    return !Behemoth::ins || Behemoth::ins->PlayBehemothAct;
 }
 
 const Object* HudLink::BlastTemplate(DeathBlast blast) const {

@@ -14,6 +14,7 @@ public:
     bool isOver() const override;
     float playTime() const override;
     Object* camera() const override;
+    bool AllowsHitShake() const override;
     const Object* BlastTemplate(DeathBlast blast) const override;
 
     void AddMark(const MarkRequest& request) override;

@@ -10,6 +10,7 @@ namespace vantoria {
 namespace {
 
 constexpr int kFirstTimeAttackStage = 150;
+constexpr int kKillsPerMark = 10;
 constexpr float kFirstPlace = -430, kSpacing = 100;
 constexpr float kSlideSeconds = 0.5F;
 
@@ -24,6 +25,7 @@ void KillMark::Describe(Type<KillMark>& type) {
     type.Field("KillMarks", &KillMark::KillMarks);
     type.Field("objKillNumberItem", &KillMark::objKillNumberItem);
     type.Field("killNumberItem", &KillMark::killNumberItem);
+    type.Field("onTenKills", &KillMark::onTenKills);
     type.Action("SetVisibleKillScore", &KillMark::SetVisibleKillScore);
     type.Action("UpadateKillMark", &KillMark::UpadateKillMark);
     type.Action("CompleteTask", &KillMark::CompleteTask);
@@ -41,7 +43,9 @@ void KillMark::SetVisibleKillScore() {
 }
 
 void KillMark::UpadateKillMark() {
-    if (IsTimeAttack()) killNumberItem->UpdateSprites(++KillIndex);
+    if (!IsTimeAttack()) return;
+    killNumberItem->UpdateSprites(++KillIndex);
+    if (KillIndex % kKillsPerMark == 0) onTenKills.Invoke();
 }
 
 void KillMark::CompleteTask() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/binding.h"
 #include "engine/scene/component.h"
 
 namespace vantoria {
@@ -24,6 +25,7 @@ private:
     Ref<Object> KillMarkTenObject, objKillNumberItem;
     Ref<UiImageNumberItem> killNumberItem;
     std::vector<Ref<Object>> KillMarks;
+    Binding onTenKills;
     int KillIndex = 0;
     size_t XIndex = 0;  // How many marks are tens.
 };

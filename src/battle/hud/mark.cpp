@@ -106,7 +106,6 @@ void Mark::ShowAsPointer(bool isPointer, Vec2 outwards) {
 }
 
 void Mark::UpdateGauge() {
-    constexpr int kGaugeChild = 2;
     if (!markRt || !actor || markRt->object().childCount() <= kGaugeChild) return;
     const Object& gauge = markRt->object().child(kGaugeChild);
     if (Image* image = gauge.activeSelf() ? gauge.Get<Image>() : nullptr) image->fillAmount = HitPointShare(*actor);

@@ -26,6 +26,8 @@ class Mark : public Tracked {
 public:
     using Type = MarkType;
 
+    static constexpr int kGaugeChild = 2;  // Of its widget.
+
     // What a mark needs to know of this frame.
     struct Viewpoint {
         const Camera& camera;

@@ -88,6 +88,7 @@ void UIWaveInfo::Wave(int wave) {
 }
 
 void UIWaveInfo::NextStepTime(int time) {
+    if (std::exchange(shownTime, time) == time) return;
     txtNextStepTime->SetText(time <= 0 ? "-" : Translate("F1_WaveAppear", JMethod::MMSS(std::chrono::seconds(time))));
 }
 

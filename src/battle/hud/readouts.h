@@ -67,6 +67,7 @@ private:
 
     Ref<Object> root;
     Ref<Text> txtWave, txtNextStepTime, txtRuby, txtGold;
+    std::optional<int> shownTime;
 };
 
 class UiFramePerSecond : public Component {

@@ -165,7 +165,13 @@ void UiHud::OnLateUpdate() {
 
 void UiHud::CheckAsset(AssetCheck& check) const {
     for (const MarkIcon& icon : markIconPs) {
-        check.Require(icon.rtDefault && icon.rtBoss, "the mark {} lacks a widget", EnumName(icon.type));
+        if (!check.Require(icon.rtDefault && icon.rtBoss, "the mark {} lacks a widget", EnumName(icon.type))) continue;
+        const bool hasHitPoints = icon.type != MarkType::Item && icon.type != MarkType::Objective;
+        for (const Ref<Object>& widget : {icon.rtDefault, icon.rtBoss}) {
+            const bool hasGauge = widget->childCount() > Mark::kGaugeChild;
+            check.Require(hasGauge && (hasHitPoints || !widget->child(Mark::kGaugeChild).activeSelf()),
+                          "the third child of \"{}\" must be a gauge, and off without hit points", widget->name);
+        }
     }
     for (const Object* tree : check.trees()) {
         for (const Actor* actor : tree->GetAllInChildren<Actor>(Inactive::Included)) {
