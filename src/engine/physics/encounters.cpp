@@ -7,21 +7,31 @@
 namespace vantoria::collision {
 namespace {
 
-// Exact where either is a sphere. Otherwise it goes back and forth between the two, each time to the closest point,
-// which ends inside both when they overlap.
-bool Overlap(const Fixture& first, const Fixture& second) {
+// For convex shapes. It goes back and forth between the two, each time to the closest point, which ends inside both
+// when they overlap.
+bool NearlyTouch(const Fixture& first, const Fixture& second, Vec3 point) {
     constexpr int kRounds = 12;
     constexpr float kTolerance = 0.05F;
+    for (int round = 0; round < kRounds; ++round) point = first.ClosestPoint(second.ClosestPoint(point));
+    return distance(point, second.ClosestPoint(point)) <= kTolerance;
+}
+
+// Exact where either is a sphere.
+bool Overlap(const Fixture& first, const Fixture& second) {
     const auto isSphere = [](const Fixture& f) { return f.shape->solid().getShapeType() == SPHERE_SHAPE_PROXYTYPE; };
     const auto touchesCore = [](const Fixture& shape, const Fixture& ball) {
         return shape.shape->Touches(shape.ToOwn(ball.pose.position), ball.shape->innerRadius());
     };
     if (isSphere(first) || !second.shape->solid().isConvex()) return touchesCore(second, first);
     if (isSphere(second) || !first.shape->solid().isConvex()) return touchesCore(first, second);
+    return NearlyTouch(first, second, first.pose.position);
+}
 
-    Vec3 point = first.pose.position;
-    for (int round = 0; round < kRounds; ++round) point = first.ClosestPoint(second.ClosestPoint(point));
-    return distance(point, second.ClosestPoint(point)) <= kTolerance;
+// None once its collider has been switched off.
+const Fixture* FindConvexSolid(const Space& space, uint32_t serial) {
+    const auto found = std::ranges::find(space.fixtures(), serial, &Fixture::serial);
+    if (found == space.fixtures().end() || (*found)->collider.isTrigger()) return nullptr;
+    return (*found)->leaf && (*found)->shape->solid().isConvex() ? *found : nullptr;
 }
 
 template <class Message, class Argument>
@@ -63,6 +73,19 @@ void Encounters::Collect(const Solver& solver, const Space& space) {
     }
     std::ranges::sort(current, {}, &Pair::key);
     current.erase(std::ranges::unique(current, {}, &Pair::key).begin(), current.end());
+    KeepRestingPairs(space);
+}
+
+// Bullet keeps a contact over a small gap, but drops one with a part of a compound body as soon as their bounding
+// boxes part by a hair. Whatever rests against such a part would begin to touch it again and again.
+void Encounters::KeepRestingPairs(const Space& space) {
+    for (const Pair& pair : previous) {
+        if (pair.isTrigger || Holds(current, pair)) continue;
+        const Fixture* first = FindConvexSolid(space, pair.serials.first);
+        const Fixture* second = FindConvexSolid(space, pair.serials.second);
+        if (!first || !second || !NearlyTouch(*first, *second, pair.point)) continue;
+        current.insert(std::ranges::upper_bound(current, pair.key(), {}, &Pair::key), pair);
+    }
 }
 
 void Encounters::CollectInside(const Fixture& trigger, LayerMask layers, const Space& space) {

@@ -25,6 +25,7 @@ private:
     static Pair PairOf(const Fixture& first, const Fixture& second);
     static bool Holds(const std::vector<Pair>& pairs, const Pair& pair);
     void CollectInside(const Fixture& trigger, LayerMask layers, const Space& space);
+    void KeepRestingPairs(const Space& space);
 
     std::vector<Pair> current, previous;  // Sorted by key.
 };

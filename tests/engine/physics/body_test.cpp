@@ -107,7 +107,7 @@ TEST(Bodies, AShipRestsOnTheSeaUntilItsHullBecomesATrigger) {
 
     Ball(engine, {-30, 30, 0}, kRight * 50.0F);
     RunSteps(50);
-    EXPECT_TRUE(witness.story.starts_with("ship hits sea. mast hits ball. ")) << witness.story;
+    EXPECT_EQ(witness.story, "ship hits sea. mast hits ball. ");
 
     ship.Get<BoxCollider>()->SetTrigger(true);
     RunSteps(100);
