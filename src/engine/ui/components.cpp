@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/fade_on_close.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
@@ -17,7 +18,7 @@
 namespace vantoria {
 
 void RegisterUiComponents(Registry& registry) {
-    registry.Add<Canvas, CanvasGroup, Mask, DesktopOnly, RectTransform, Image, Text, Look>();
+    registry.Add<Canvas, CanvasGroup, Mask, DesktopOnly, FadeOnClose, RectTransform, Image, Text, Look>();
     registry.Add<RowLayout, ColumnLayout, GridLayout>();
     registry.Add<Button, Toggle, Slider, Dropdown, InputField, ScrollView>();
 

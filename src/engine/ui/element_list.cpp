@@ -36,7 +36,13 @@ void ElementList::Remove(Canvas& canvas) {
     collectedInFrame = -1;
 }
 
+void ElementList::FadeOut(Object& object, float seconds) {
+    std::erase_if(fadings, [&](const Fading& each) { return !each.object || each.object == &object; });
+    fadings.push_back({object, Time::unscaledTime() + seconds, seconds});
+}
+
 std::span<const Element> ElementList::Collect() {
+    std::erase_if(fadings, [](const Fading& each) { return each.endTime <= Time::unscaledTime(); });
     collectedInFrame = Time::frameCount();
     elements.clear();
     // An insertion sort: it is stable and takes no memory, and the list is nearly always in order already.
@@ -62,10 +68,21 @@ void ElementList::Visit(RectTransform& rect, Element element) {
     if (IsOn(rect.parts().mask)) element.clip = Overlap(element.clip, element.placement.Bounds(rect.placedRect()));
     rect.PlaceChildren();
     for (Object* child : rect.object().children()) {
-        if (!child->activeSelf()) continue;
+        if (!child->activeSelf()) {
+            VisitIfFading(*child, element);
+            continue;
+        }
         RectTransform& childRect = RectTransform::Of(*child);
         if (!childRect.parts().canvas) Visit(childRect, element);
     }
+}
+
+void ElementList::VisitIfFading(Object& object, Element element) {
+    const auto fading = std::ranges::find_if(fadings, [&](const Fading& each) { return each.object == &object; });
+    if (fading == fadings.end()) return;
+    element.alpha *= static_cast<float>(fading->endTime - Time::unscaledTime()) / fading->seconds;
+    element.takesTouches = false;
+    Visit(RectTransform::Of(object), element);
 }
 
 // False for an element that cannot be seen.

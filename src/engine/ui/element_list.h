@@ -33,6 +33,9 @@ public:
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
 
+    // Goes on listing an element that was switched off, ever fainter and taking no touches, for that many real seconds.
+    void FadeOut(Object& object, float seconds);
+
     std::span<const Element> Collect();
 
     // The object that a touch at that pixel lands on, as things stood when that was first asked in this frame.
@@ -42,11 +45,19 @@ public:
     Ref<Object> hovered;
 
 private:
+    struct Fading {
+        Ref<Object> object;
+        double endTime;
+        float seconds;
+    };
+
     void Visit(RectTransform& rect, Element element);
+    void VisitIfFading(Object& object, Element element);
     bool TakeState(RectTransform& rect, Element& element) const;
 
     std::vector<Canvas*> canvases;
     std::vector<Element> elements;
+    std::vector<Fading> fadings;
     int64_t collectedInFrame = -1;
 };
 

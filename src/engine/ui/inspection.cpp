@@ -19,7 +19,7 @@ bool HasArea(const Rect& rect) {
 
 Text* ShownText(const Element& element) {
     Text* text = element.rect->parts().text;
-    return text && text->enabled() && element.alpha > 0 && !text->text().empty() ? text : nullptr;
+    return text && text->isActiveAndEnabled() && element.alpha > 0 && !text->text().empty() ? text : nullptr;
 }
 
 // `elements` start with the button's own; those below it follow.

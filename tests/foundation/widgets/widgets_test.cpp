@@ -3,8 +3,10 @@
 #include "engine/assets/localization.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
+#include "engine/ui/draw/ui_painter.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/widgets/ui_popup.h"
 #include "foundation/widgets/ui_sequential.h"
 #include "foundation/widgets/ui_star.h"
@@ -73,6 +75,21 @@ TEST_F(SharedWidgets, AYesThatShowsTheAlertAgainKeepsWhatItCaptured) {
     game.RunSeconds(0.3F);
     EXPECT_TRUE(survived);
     EXPECT_TRUE(Shows("Not enough gold"));
+}
+
+TEST_F(SharedWidgets, AClosedAlertFadesFromSightButTakesNoMoreTaps) {
+    int confirmations = 0;
+    ShowAlert({.desc = "Sure?", .actOnOk = [&] { ++confirmations; }});
+    game.RunSeconds(0.3F);
+    ASSERT_TRUE(Tap(game, "btn_yes"));
+    EXPECT_FALSE(alert.rt->activeSelf());
+    EXPECT_FALSE(UiSystem::Get().Paint().indices().empty());
+    EXPECT_FALSE(UiSystem::Get().IsOverInterface({640, 360}));
+    EXPECT_FALSE(Tap(game, "btn_yes"));
+
+    game.RunSeconds(0.13F);
+    EXPECT_TRUE(UiSystem::Get().Paint().indices().empty());
+    EXPECT_EQ(confirmations, 1);
 }
 
 TEST_F(SharedWidgets, AlertsAndToastsRunOutInAPause) {
