@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/assets/asset_failure.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/templates.h"
@@ -26,13 +27,16 @@ namespace vantoria {
 constexpr float kVirtualFrameSeconds = 1.0F / 60;
 
 // In the order in which they start; they end in reverse, once every object is gone.
-struct Engine::Systems {
+struct Engine::Systems : Tracked {
     explicit Systems(const EngineOptions& options)
         : device(options.device),
           clock(device.dataFolder, options.virtualClockStart),
           web(options.virtualClockStart ? kVirtualFrameSeconds : 0),
           screen(options.size),
-          assets(options.assetFolders) {}
+          assets(options.assetFolders),
+          hasSound(options.hasSound) {
+        device.onBackground.Subscribe(*this, [this](bool isLeaving) { audio.SetInBackground(isLeaving); });
+    }
 
     Device device;
     Preferences preferences{device.dataFolder};
@@ -44,6 +48,7 @@ struct Engine::Systems {
     Input input;
     std::optional<Window> window;
     Assets assets;
+    AssetFailure assetFailure;
     Localization localization{device.language};
     Renderer renderer;
     UiSystem ui;
@@ -53,6 +58,7 @@ struct Engine::Systems {
     Tweens tweens;
     World world;
     Templates templates;
+    bool hasSound;
 };
 
 Engine::Engine(const EngineOptions& options) {
@@ -60,7 +66,6 @@ Engine::Engine(const EngineOptions& options) {
     Random::game().Seed(options.seed);
     systems = std::make_unique<Systems>(options);
     systems->templates.AddImporter(".glb", ImportModel);
-    if (options.hasSound) systems->audio.SetOutput(AudioOutput::Speakers);
     if (options.registerComponents) options.registerComponents(systems->registry);
 }
 
@@ -71,6 +76,8 @@ Engine::~Engine() {
 
 void Engine::OpenWindow(Window::Kind kind, const std::string& title) {
     systems->window.emplace(kind, title);
+    // Only now, or the sound system's own complaints would bury the line that says there is no display.
+    if (systems->hasSound) systems->audio.SetOutput(AudioOutput::Speakers);
 }
 
 void Engine::RunFrame(float realSeconds, Drawing drawing) {
@@ -97,6 +104,7 @@ void Engine::RunFrame(float realSeconds, Drawing drawing) {
     s.world.routines().ResumeAtEndOfFrame();
     s.world.DestroyDoomed();
     s.preferences.Commit();
+    s.assetFailure.ThrowIfNoted();
 }
 
 void Engine::RunSteps() {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/assets/templates.h"
 #include "engine/core/files.h"
 
 namespace vantoria {
@@ -35,7 +36,7 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
 std::string Assets::Read(std::string_view path) const {
     const auto file = Locate(path);
     auto bytes = file ? ReadFile(*file) : std::nullopt;
-    if (!bytes) throw Error("the asset {} is missing", path);
+    if (!bytes) throw AssetError({fmt::format("the asset {} is missing", path)});
     return std::move(*bytes);
 }
 
@@ -52,7 +53,7 @@ Json Assets::ReadJson(std::string_view path, int depth) const {
         ResolveIncludes(json, depth);
         return json;
     } catch (const Error& error) {
-        throw Error("{}: {}", path, error.what());
+        throw AssetError({fmt::format("{}: {}", path, error.what())});
     }
 }
 

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "engine/assets/asset_check.h"
+#include "engine/assets/asset_failure.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/templates.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 
@@ -122,8 +124,10 @@ void Localization::Load() {
                     terms[term].texts[i] = text.IsString() ? text.AsString() : term;
                 }
             }
+        } catch (const AssetError& error) {
+            AssetFailure::Get().Note(error.what());
         } catch (const Error& error) {
-            LogError("cannot load the texts of {}: {}", file, error.what());
+            AssetFailure::Get().Note(fmt::format("{}: {}", file, error.what()));
         }
     }
 }

@@ -40,7 +40,7 @@ Object* Templates::Find(std::string_view path) {
 
 Object& Templates::Load(std::string_view path) {
     Object* found = Find(path);
-    if (!found) throw Error("there is no template \"{}\"", path);
+    if (!found) throw AssetError({fmt::format("there is no template \"{}\"", path)});
     return *found;
 }
 

@@ -42,8 +42,17 @@ void Audio::SetMixerVolume(std::string_view name, float decibels) {
 
 void Audio::SetPaused(bool paused) {
     isPaused_ = paused;
-    // At once: an application in the background may get no further frame.
-    if (paused) std::ranges::for_each(voices, [this](Voice& voice) { FreeChannel(voice); });
+    SilenceIfPaused();
+}
+
+void Audio::SetInBackground(bool inBackground) {
+    isInBackground = inBackground;
+    SilenceIfPaused();
+}
+
+// At once: an application in the background may get no further frame.
+void Audio::SilenceIfPaused() {
+    if (isPaused()) std::ranges::for_each(voices, [this](Voice& voice) { FreeChannel(voice); });
 }
 
 void Audio::PauseSources(bool paused) {
@@ -87,11 +96,11 @@ void Audio::Voice::Advance(float seconds) {
 void Audio::Update(float realSeconds) {
     for (Voice& voice : voices) {
         voice.FollowSource();
-        if (!isPaused_) voice.Advance(realSeconds);
+        if (!isPaused()) voice.Advance(realSeconds);
         if (voice.isOver) FreeChannel(voice);
     }
     std::erase_if(voices, [](const Voice& voice) { return voice.isOver; });
-    if (device_ && !isPaused_) ShareChannels();
+    if (device_ && !isPaused()) ShareChannels();
 }
 
 AudioDevice::Setting Audio::Hear(const Voice& voice) const {

@@ -25,8 +25,10 @@ public:
     void SetMixerVolume(std::string_view name, float decibels);
 
     // Holds all sound, whatever is played meanwhile: for an advertisement, or while the game is in the background.
-    bool isPaused() const { return isPaused_; }
+    // Each of the two holds by itself, so coming back to an open advertisement stays silent.
+    bool isPaused() const { return isPaused_ || isInBackground; }
     void SetPaused(bool paused);
+    void SetInBackground(bool inBackground);
     // Pauses or resumes every pausable source.
     void PauseSources(bool paused);
 
@@ -72,6 +74,7 @@ private:
     AudioDevice::Setting Hear(const Voice& voice) const;
     void ShareChannels();
     void FreeChannel(Voice& voice);
+    void SilenceIfPaused();
 
     std::unique_ptr<AudioDevice> device_;
     std::vector<Voice> voices;
@@ -82,6 +85,7 @@ private:
     float masterVolume_ = 1;
     float groupDecibels[2] = {0, 0};
     bool isPaused_ = false;
+    bool isInBackground = false;
 };
 
 }  // namespace vantoria

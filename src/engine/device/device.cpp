@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/device/preferences.h"
 #include "engine/device/window.h"
+#include "engine/scene/world.h"
 
 namespace vantoria {
 namespace {
@@ -17,7 +18,7 @@ bool HasVisibleWindow() {
 
 void Device::SetInBackground(bool inBackground) {
     if (std::exchange(isInBackground_, inBackground) == inBackground) return;
-    onBackground.Raise(inBackground);
+    Guarded(nullptr, [&] { onBackground.Raise(inBackground); });
     // A phone may end an application in the background without another frame.
     if (inBackground) Preferences::Get().Save();
 }

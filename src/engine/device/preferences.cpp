@@ -33,6 +33,16 @@ std::optional<Json> ReadStore(const fs::path& file) {
     return std::ranges::all_of(store->AsObject(), isValue) ? store : std::nullopt;
 }
 
+// Better to refuse at once than to let someone play for an evening and keep none of it.
+void RequireWritable(const fs::path& folder) {
+    const fs::path probe = folder / fmt::format("probe-{}", getpid());
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    if (!failure) fs::create_directory(probe, failure);
+    if (failure) throw Error("cannot write to the data folder {}: {}", folder.string(), failure.message());
+    fs::remove(probe, failure);
+}
+
 fs::path FreeDamagedName(const fs::path& folder) {
     for (int number = 1;; ++number) {
         const fs::path file = folder / fmt::format("preferences.damaged-{}.json", number);
@@ -53,10 +63,9 @@ Preferences::~Preferences() {
     if (lock >= 0) close(lock);
 }
 
-// The system lets go of the lock however the process ends. A folder that cannot be written needs none.
+// The system lets go of the lock however the process ends.
 void Preferences::LockFolder() {
-    std::error_code reportedByTheFirstSave;
-    fs::create_directories(folder, reportedByTheFirstSave);
+    RequireWritable(folder);
     lock = open((folder / kLockFile).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(lock);

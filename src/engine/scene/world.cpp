@@ -1,11 +1,22 @@
 #include "engine/scene/world.h"
 
+#include "engine/assets/asset_failure.h"
 #include "engine/assets/templates.h"
 #include "engine/scene/type_info.h"
 
 namespace vantoria {
+namespace {
+
+void SwitchOff(const std::vector<Ref<Object>>& objects) {
+    for (const Ref<Object>& object : objects) {
+        if (object) object->SetActive(false);
+    }
+}
+
+}  // namespace
 
 void LogFailure(const Component* component, const std::exception& failure) {
+    if (dynamic_cast<const AssetError*>(&failure)) return AssetFailure::Get().Note(failure.what());
     if (!component) return LogError("{}", failure.what());
     LogError("{} on {}: {}", component->type().name, component->object().path(), failure.what());
 }
@@ -187,17 +198,20 @@ void World::DestroyNow(Component& component) {
     component.SetEnabled(false);
     RunDestroyHook(component);
     Retire(component);
-    std::erase_if(component.object_->components_, [&](const auto& each) { return each.get() == &component; });
+    routines_.Sweep();
+    Object& object = component.object();
+    std::erase_if(object.components_, [&](const auto& each) { return each.get() == &component; });
+    object.NoteTreeChange();
 }
 
 void World::DestroyNow(const std::vector<Ref<Object>>& doomed) {
-    for (const Ref<Object>& object : doomed) {
-        if (object) object->SetActive(false);
-    }
+    SwitchOff(doomed);
     for (const Ref<Object>& object : doomed) {
         if (!object) continue;
         for (Component* component : object->GetAllInChildren<Component>(Inactive::Included)) RunDestroyHook(*component);
     }
+    // A destruction hook may have switched one of them on again, and the engine's lists must not keep it.
+    SwitchOff(doomed);
     // A routine's locals may point at its component, so they go first.
     routines_.Sweep();
     for (const Ref<Object>& object : doomed) {

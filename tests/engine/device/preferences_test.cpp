@@ -85,6 +85,11 @@ TEST(Preferences, AKillInTheMiddleOfASaveLosesNothingThatWasSaved) {
     }
 }
 
+TEST(Preferences, AFolderThatCannotBeWrittenIsRefusedAtTheStart) {
+    EXPECT_THROW(Preferences("/proc"), Error);
+    EXPECT_THROW(Preferences("/dev/null/vantoria"), Error);
+}
+
 TEST(Preferences, AFailedWriteIsReportedOnceAndTriedAgain) {
     TestEngine engine;
     Preferences& preferences = Preferences::Get();

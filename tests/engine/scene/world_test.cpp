@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/templates.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "support/test_engine.h"
 
@@ -17,7 +19,7 @@ std::string TakeTrace() {
 // Writes down its hooks as "<object>.<hook>".
 class Witness : public Component {
 public:
-    std::function<void()> duringUpdate;
+    std::function<void()> duringUpdate, duringDestroy;
 
 private:
     void Note(const char* hook) { trace += fmt::format("{}{}.{}", trace.empty() ? "" : " ", object().name, hook); }
@@ -29,7 +31,10 @@ private:
         if (duringUpdate) duringUpdate();
     }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (duringDestroy) duringDestroy();
+    }
 };
 
 class WorldTest : public testing::Test {
@@ -125,6 +130,27 @@ TEST(Event, ARaiseGoesByTheListenersThatItBeganWith) {
     event.Raise(1);
     event.Raise(2);
     EXPECT_EQ(heard, std::vector{1});
+}
+
+TEST_F(WorldTest, WhatADestructionHookSwitchesOnAgainIsStillDisabledBeforeItGoes) {
+    Object& camera = game.Spawn(R"({"name": "camera", "Camera": {}})");
+    Object& cinematic = game.Spawn(R"({"name": "cinematic", "Witness": {}})");
+    cinematic.Get<Witness>()->duringDestroy = [&] { camera.SetActive(true); };
+    camera.Destroy();
+    cinematic.Destroy();
+    game.RunFrames(1);
+    EXPECT_TRUE(Renderer::Get().cameras.empty());
+}
+
+TEST_F(WorldTest, AHookThatMeetsABrokenAssetEndsTheGameAndNamesTheFile) {
+    game.AddAsset("templates/broken.json", "{");
+    game.Spawn(R"({"Witness": {}})").Get<Witness>()->duringUpdate = [] { Templates::Get().Load("broken"); };
+    try {
+        game.RunFrames(1);
+        ADD_FAILURE() << "the game went on";
+    } catch (const Error& error) {
+        EXPECT_TRUE(std::string_view(error.what()).starts_with("templates/broken.json: ")) << error.what();
+    }
 }
 
 }  // namespace
