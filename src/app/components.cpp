@@ -1,5 +1,8 @@
 #include "app/components.h"
 
+#include "app/developer/art_aids.h"
+#include "app/developer/test_mode.h"
+#include "app/developer/trials.h"
 #include "app/intro_manager.h"
 #include "battle/components.h"
 #include "combat/components.h"
@@ -23,6 +26,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterBattleComponents(registry);
     RegisterLobbyComponents(registry);
     registry.Add<IntroManager>();
+    registry.Add<DeveloperOnly, TestMode, ClickAndHide, GameTest, Test, TestCompression, IconMaker, AStarPoint>();
 }
 
 }  // namespace vantoria

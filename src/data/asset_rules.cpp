@@ -13,6 +13,7 @@
 #include "engine/scene/registry.h"
 #include "foundation/game_manager.h"
 #include "foundation/life_timers.h"
+#include "foundation/uni_info.h"
 
 namespace vantoria {
 namespace {
@@ -93,6 +94,11 @@ void CheckDescribingTemplates(AssetCheck& check) {
     }
     RequireTemplatePerKind<Stat::Type>(check, "Stats");
     RequireTemplatePerKind<Record::Type>(check, "UserRecords");
+}
+
+// Reading one title reads the whole table.
+void CheckUniInfo(AssetCheck&) {
+    UniInfo::Title(StepType::MoveTo);
 }
 
 void CheckLevelsAndStages(AssetCheck& check) {
@@ -259,7 +265,7 @@ void RequireGrantable(AssetCheck& check, std::string_view where, std::string_vie
 
 void RegisterDataRules(Registry& registry) {
     for (const auto rule : {CheckFirstStart, CheckDescribingTemplates, CheckLevelsAndStages, CheckRewards, CheckPrices,
-                            CheckShop, CheckDialogues, CheckPooledNames}) {
+                            CheckShop, CheckDialogues, CheckPooledNames, CheckUniInfo}) {
         registry.Rule(rule);
     }
 }

@@ -7,7 +7,6 @@
 namespace vantoria {
 namespace {
 
-constexpr int kStagesPerArea = 10;
 constexpr int kAllStars = 3;
 
 bool Holds(const std::vector<IdRecord>& records, std::string_view id) {
@@ -39,7 +38,7 @@ int User::GetStage() const {
 }
 
 int User::GetArea() const {
-    return GetStage() / kStagesPerArea;
+    return GetStage() / Statics::StagesPerArea;
 }
 
 Rewardable::Q User::GetLvRewardQ() const {

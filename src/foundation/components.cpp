@@ -7,15 +7,17 @@
 #include "foundation/game_manager.h"
 #include "foundation/life_timers.h"
 #include "foundation/localized_elements.h"
+#include "foundation/mesh_helpers.h"
 #include "foundation/pool_manager.h"
 #include "foundation/pool_system.h"
+#include "foundation/row_template_rule.h"
 #include "foundation/screen_fit.h"
 #include "foundation/shell_elements.h"
 #include "foundation/sound/audio_manager.h"
 #include "foundation/sound/ui_sound.h"
-#include "foundation/widgets/components.h"
 #include "foundation/util_manager.h"
 #include "foundation/utility.h"
+#include "foundation/widgets/components.h"
 
 namespace vantoria {
 
@@ -25,7 +27,9 @@ void RegisterFoundationComponents(Registry& registry) {
     registry.Add<UniInfoUiText, JLangSimple, JLangSimpleLong, LocalizeImage>();
     registry.Add<PoolManager, PoolSystem, PoolObject, LifeTimer, Sss>();
     registry.Add<AudioManager, UiSound, TweenSystem, UiAni, JAniSimple, SimpleTextMove, ToggleMenu>();
+    registry.Add<MeshMerger, ObjPlaceAndCombine>();
     RegisterSharedWidgets(registry);
+    registry.Rule(CheckRowTemplateNames);
 }
 
 }  // namespace vantoria

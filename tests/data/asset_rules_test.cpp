@@ -30,11 +30,17 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
     }
     engine.AddAsset("templates/Air/spark.json", R"({"PoolObject": {}})");
     engine.AddAsset("templates/Sea/spark.json", R"({"PoolObject": {}})");
+    engine.AddAsset("scenes/lists.json", R"({"children": [
+        {"name": "small", "LIItem": {"prefab": "row"}, "children": [{"name": "row", "size": 100}]},
+        {"name": "twin", "LIItem": {"prefab": "row"}, "children": [{"name": "row", "size": 100}]},
+        {"name": "large", "LIItem": {"prefab": "row"}, "children": [{"name": "row", "size": 200}]}]})");
 
     std::string problems;
     for (const std::string& problem : AssetCheck::Run()) problems += problem + "\n";
     for (const auto& mistake : mistakes) EXPECT_NE(problems.find(mistake.problem), problems.npos) << mistake.problem;
     EXPECT_NE(problems.find("Air/spark and Sea/spark have the same name"), problems.npos);
+    EXPECT_NE(problems.find("lists/small/row and lists/large/row have the same name"), problems.npos);
+    EXPECT_EQ(problems.find("lists/twin"), problems.npos);
 }
 
 }  // namespace

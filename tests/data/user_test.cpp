@@ -9,6 +9,7 @@
 #include "data/db.h"
 #include "foundation/widgets/ui_popup.h"
 #include "support/test_game.h"
+#include "support/test_ui.h"
 
 namespace vantoria {
 namespace {
@@ -41,6 +42,33 @@ TEST(User, PaysWithJustEnoughAndOffersTheStoreWhenShort) {
     EXPECT_EQ(alert.data.desc, "Would you like to buy Ruby?");
     alert.OnClick_ok();
     EXPECT_EQ(tab, ShopType::Ruby);
+}
+
+TEST(User, AConfirmedPurchaseThatIsShortTurnsItsOwnAlertIntoTheStoreOffer) {
+    TestGame game;
+    game.Spawn(R"({"use": "Ui/Overlays"})");
+    const Tracked store;
+    std::optional<ShopType> tab;
+    DataHooks::openStore.Subscribe(store, [&](ShopType opened) { tab = opened; });
+    SetOwned("gold", 0);
+
+    // Only the action holds the price, and it needs it again after UseMoney has replaced the alert's record.
+    std::weak_ptr<Rewardable::Q> heldPrice;
+    bool outlivedTheOffer = false;
+    UiPopup::Data question{.desc = "Buy it?"};
+    question.actOnOk = [&, price = std::make_shared<Rewardable::Q>("gold", 100)] {
+        heldPrice = price;
+        User::ins->UseMoney(*price, [&](bool isPaid) { outlivedTheOffer = !isPaid && !heldPrice.expired(); });
+    };
+    UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert, std::move(question));
+    game.RunSeconds(0.3F);
+
+    ASSERT_TRUE(Tap(game, "btn_yes"));
+    EXPECT_TRUE(outlivedTheOffer);
+    EXPECT_TRUE(Shows("Would you like to buy Gold?"));
+    ASSERT_TRUE(Tap(game, "btn_yes"));
+    EXPECT_EQ(tab, ShopType::Gold);
+    EXPECT_FALSE(Shows("Would you like to buy Gold?"));
 }
 
 TEST(User, QuantitiesRoundHalfToEvenAndStopAtTheLimits) {

@@ -1,6 +1,7 @@
 // Renders every model, and every background at noon, at dusk, at night and in a storm, for judging by eye.
 #include <CLI/CLI.hpp>
 
+#include "app/developer/art_aids.h"
 #include "app/launch.h"
 #include "contact_sheet/sheet.h"
 #include "contact_sheet/studio.h"
@@ -20,6 +21,7 @@ constexpr std::string_view kSnowyBackground = "Bgs/fjord";
 struct Request {
     std::filesystem::path folder;
     std::string only;
+    std::string icons;
     std::string cell = "640x360";
     std::array<float, 5> view{0, 260, -300, 10, 5};
 };
@@ -60,11 +62,18 @@ void RenderBackgrounds(Engine& engine, const Request& request) {
     sheet.Save(request.folder / "backgrounds.png");
 }
 
+void RenderIcons(const Request& request) {
+    IconMaker& maker = *Templates::Get().Load("Developer/IconStudio").Instantiate().Get<IconMaker>();
+    maker.path = request.icons;
+    maker.MakeIcons();
+}
+
 void Render(const Request& request) {
     const TemporaryFolder data;
     EngineOptions options = GameEngineOptions();
     options.device.dataFolder = data.path();
     Engine engine(options);
+    if (!request.icons.empty()) return RenderIcons(request);
     std::filesystem::create_directories(request.folder);
     RenderModels(engine, request);
     RenderBackgrounds(engine, request);
@@ -76,7 +85,9 @@ void Render(const Request& request) {
 int main(int argc, char** argv) {
     vantoria::Request request;
     CLI::App app("Writes models.png, deck.png and backgrounds.png.");
-    app.add_option("folder", request.folder, "Where the pictures go")->required();
+    CLI::App& job = *app.add_option_group("What to make")->require_option(1);
+    job.add_option("folder", request.folder, "Where the pictures go");
+    job.add_option("--icons", request.icons, "Instead, a picture beside each actor in that folder of templates");
     app.add_option("--only", request.only, "Only models and backgrounds whose path holds this, such as Bgs/mesa");
     app.add_option("--cell", request.cell, "The size of each picture of a background")->capture_default_str();
     app.add_option("--view", request.view, "Where the plane flies: x y z heading pitch");

@@ -3,6 +3,7 @@
 #include "data/db.h"
 #include "engine/assets/localization.h"
 #include "engine/core/strings.h"
+#include "engine/core/utf8.h"
 #include "engine/scene/type.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas.h"
@@ -18,8 +19,7 @@ constexpr float kFadeSeconds = 0.1F;
 constexpr float kSecondsPerCharacter = 0.02F;
 
 float TypingSeconds(std::string_view utf8) {
-    const auto characters = std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
-    return kSecondsPerCharacter * static_cast<float>(characters);
+    return kSecondsPerCharacter * static_cast<float>(CharacterCount(utf8));
 }
 
 }  // namespace

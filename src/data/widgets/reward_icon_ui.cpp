@@ -1,18 +1,19 @@
 #include "data/widgets/reward_icon_ui.h"
 
+#include "data/template_ids.h"
 #include "data/user.h"
-#include "engine/assets/templates.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/pool_manager.h"
+#include "foundation/statics.h"
 
 namespace vantoria {
 namespace {
 
 bool IsPlane(const std::string& id, const Rewardable& kind) {
-    return Templates::Get().Find("Rewardables/Vehicles/" + id) == &kind.object();
+    return FindTemplate(Statics::vehiclePath, id) == &kind.object();
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ void UIShowReward::Show(std::vector<Rewardable::Q> rewards) {
     canHide = false;
     txtCloseMsg->object().SetActive(false);
     PoolManager::ins->ReturnObjsToPool(trLICItems);
-    trLICItems.clear();
     for (const Rewardable::Q& reward : rewards) {
         trLICItems.push_back(LICItem::Take(*prefab, *trRewards, reward, true).object());
     }

@@ -1,4 +1,5 @@
 #include "engine/tween/tweens.h"
+#include "engine/core/utf8.h"
 
 namespace vantoria {
 namespace {
@@ -41,14 +42,13 @@ Tween TweenOffset(Object& object, const Property& property, float seconds, std::
 
 // Where each character of the text ends, in bytes. A tag goes with the character after it.
 std::vector<size_t> CharacterEnds(std::string_view text) {
-    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
     std::vector<size_t> ends = {0};
     for (size_t at = 0; at < text.size();) {
         if (const size_t tagEnd = text[at] == '<' ? text.find('>', at) : text.npos; tagEnd != text.npos) {
             at = tagEnd + 1;
             continue;
         }
-        for (++at; at < text.size() && continuesCharacter(text[at]);) ++at;
+        for (++at; at < text.size() && !StartsCharacter(text[at]);) ++at;
         ends.push_back(at);
     }
     ends.back() = text.size();

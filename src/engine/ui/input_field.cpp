@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/core/utf8.h"
 #include "engine/device/input.h"
 #include "engine/scene/type.h"
 #include "engine/ui/pointer_router.h"
@@ -10,14 +11,6 @@ namespace vantoria {
 namespace {
 
 constexpr float kCaretPeriod = 1;
-
-bool StartsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
-
-int CharacterCount(std::string_view text) {
-    return int(std::ranges::count_if(text, StartsCharacter));
-}
 
 void DropLastCharacter(std::string& text) {
     while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();

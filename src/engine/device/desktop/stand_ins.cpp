@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/device/desktop/desktop_host.h"
 #include "engine/device/desktop/local_game_service.h"
+#include "engine/device/desktop/local_spreadsheet.h"
 #include "engine/device/desktop/placeholder_ads.h"
 #include "engine/device/desktop/test_store.h"
 #include "engine/device/device.h"
@@ -17,7 +18,8 @@ DeviceServices::DeviceServices()
       games(std::make_unique<LocalGameService>()),
       analytics(std::make_unique<AnalyticsFile>()),
       review(std::make_unique<ReviewDialog>()),
-      host(std::make_unique<DesktopHost>()) {}
+      host(std::make_unique<DesktopHost>()),
+      spreadsheet(std::make_unique<LocalSpreadsheet>()) {}
 
 void StandIns::SetFailing(Service service, bool fails) {
     if (fails) {

@@ -10,7 +10,7 @@
 
 namespace vantoria {
 
-enum class Service { Store, Ads, SignIn, Games, Cloud, Review, Analytics };
+enum class Service { Store, Ads, SignIn, Games, Cloud, Review, Analytics, Spreadsheet };
 
 // What the desktop's stand-ins for the phone's services share: like the real ones they answer late, and can fail.
 class StandIns : public System<StandIns> {

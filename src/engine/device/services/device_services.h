@@ -6,6 +6,7 @@
 #include "engine/device/services/advertising.h"
 #include "engine/device/services/game_service.h"
 #include "engine/device/services/host.h"
+#include "engine/device/services/spreadsheet.h"
 #include "engine/device/services/store.h"
 
 namespace vantoria {
@@ -20,6 +21,7 @@ struct DeviceServices : System<DeviceServices> {
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Review> review;
     std::unique_ptr<Host> host;
+    std::unique_ptr<Spreadsheet> spreadsheet;
 };
 
 }  // namespace vantoria
