@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ranges>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -67,8 +66,10 @@ private:
         void Advance(float seconds);
     };
 
-    auto VoicesOf(const AudioSource& source) {
-        return voices | std::views::filter([&source](const Voice& voice) { return voice.source == &source; });
+    void ForVoicesOf(const AudioSource& source, auto visit) {
+        for (Voice& voice : voices) {
+            if (voice.source == &source) visit(voice);
+        }
     }
     void Start(AudioSource& source, const AudioClip& clip, bool isOneShot, float volumeScale);
     AudioDevice::Setting Hear(const Voice& voice) const;

@@ -27,7 +27,7 @@ void AudioSource::CheckAsset(AssetCheck& check) const {
 }
 
 void AudioSource::Play() {
-    for (Audio::Voice& voice : Audio::Get().VoicesOf(*this)) voice.isOver |= !voice.isOneShot;
+    Audio::Get().ForVoicesOf(*this, [](Audio::Voice& voice) { voice.isOver |= !voice.isOneShot; });
     Audio::Get().Start(*this, clip, /*isOneShot=*/false, 1);
 }
 
@@ -36,20 +36,21 @@ void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
 }
 
 void AudioSource::Stop() {
-    for (Audio::Voice& voice : Audio::Get().VoicesOf(*this)) voice.isOver = true;
+    Audio::Get().ForVoicesOf(*this, [](Audio::Voice& voice) { voice.isOver = true; });
 }
 
 void AudioSource::Pause() {
-    for (Audio::Voice& voice : Audio::Get().VoicesOf(*this)) voice.isPaused = pausable;
+    Audio::Get().ForVoicesOf(*this, [this](Audio::Voice& voice) { voice.isPaused = pausable; });
 }
 
 void AudioSource::UnPause() {
-    for (Audio::Voice& voice : Audio::Get().VoicesOf(*this)) voice.isPaused = false;
+    Audio::Get().ForVoicesOf(*this, [](Audio::Voice& voice) { voice.isPaused = false; });
 }
 
 bool AudioSource::isPlaying() const {
-    const auto isRunning = [](const Audio::Voice& voice) { return !voice.isOver && !voice.isPaused; };
-    return std::ranges::any_of(Audio::Get().VoicesOf(*this), isRunning);
+    bool isRunning = false;
+    Audio::Get().ForVoicesOf(*this, [&](const Audio::Voice& voice) { isRunning |= !voice.isOver && !voice.isPaused; });
+    return isRunning;
 }
 
 void AudioSource::OnEnable() {
@@ -57,13 +58,13 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-    for (Audio::Voice& voice : Audio::Get().VoicesOf(*this)) {
+    Audio::Get().ForVoicesOf(*this, [this](Audio::Voice& voice) {
         voice.FollowSource();
         voice.isOver |= voice.loops || voice.isPaused || group == MixerGroup::Bgm;
         // Nothing could resume it once it has no source.
         voice.pausable = false;
         voice.source = nullptr;
-    }
+    });
 }
 
 void AudioListener::OnEnable() {

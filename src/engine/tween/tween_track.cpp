@@ -1,7 +1,5 @@
 #include "engine/tween/tween_track.h"
 
-#include <ranges>
-
 namespace vantoria {
 namespace {
 
@@ -70,7 +68,7 @@ void TweenTrack::Rewind(int laps) {
 
 // Last part first, so that where several share a value, the earliest one's start is what remains.
 void TweenTrack::RewindParts(int laps) {
-    for (const Part& part : parts | std::views::reverse) part.track->Rewind(laps);
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) part->track->Rewind(laps);
     shownInRound = 0;
 }
 
