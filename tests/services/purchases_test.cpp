@@ -48,13 +48,14 @@ protected:
 
 TEST_F(Purchases, APackageGrantsItsRowAndItsContentsWithoutARevealAndGoesToTheCloud) {
     SocialManager::Instance->Login(SocialType::GPGS, [](bool) {});
-    int rubies = RowOf("package_1").getKw;
+    int rubies = 0;
     for (const Rewardable::Q& item : Balance::ins->shopPackageRQs.at(RowOf("package_1").id)) {
         if (item.id == "ruby") rubies += item.q();
     }
 
     Buy("package_1", "btn_store_buy");
     EXPECT_EQ(rubiesGained(), rubies);
+    EXPECT_EQ(User::ins->GetRewardableSq(RowOf("package_1").getId), RowOf("package_1").getKw);
     EXPECT_EQ(events, "bought done ");
     EXPECT_EQ(unconfirmed(), 0U);
     EXPECT_EQ(ReadFile(game.dataFolder() / "cloud/vnt_data"), User::ins->GetCloudData());

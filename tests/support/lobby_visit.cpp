@@ -14,6 +14,7 @@ constexpr std::string_view kArrive = "until scene 2_lobby 15; wait 0.3";
 }  // namespace
 
 LobbyVisit::LobbyVisit(std::string_view options) : Playthrough(options) {
+    if (!Try("until scene 2_lobby 6")) Do("tap tgl_terms; tap tgl_privacy; tap btn_terms_start");
     Do(kArrive);
     for (const char* tutorial : {"hangar", "time_attack"}) User::ins->AddEndTutorial({tutorial});
 }
