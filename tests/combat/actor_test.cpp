@@ -1,6 +1,10 @@
 #include "combat/actors/detector.h"
+#include "combat/actors/hit_effect.h"
 #include "combat/arena_test.h"
 #include "engine/assets/templates.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/type.h"
+#include "engine/scene/world.h"
 #include "foundation/layer.h"
 
 namespace vantoria {
@@ -84,6 +88,74 @@ TEST_F(Actors, ADetectorKeepsATargetOutOfSightForAWhile) {
     game.RunSeconds(1);
     EXPECT_FALSE(detector.target);
     detector.ToggleUpdate(false);
+}
+
+// Searches again whenever it loses its target.
+class Sentry : public Component, public DetectionReceiver {
+public:
+    std::unique_ptr<Detector> detector;
+    int detections = 0, losses = 0;
+
+    void Watch(std::unique_ptr<Detector> kind) {
+        detector = std::move(kind);
+        detector->caller = this;
+        detector->tr = object();
+        detector->lMask = Layer::CharacterOnly;
+        detector->ToggleUpdate(true);
+    }
+    void OnTargetDetected(Actor&) override { ++detections; }
+    void OnTargetLost(Actor&) override {
+        ++losses;
+        detector->ToggleUpdate(true);
+    }
+};
+
+TEST_F(Actors, ADetectorTellsOfTheNearestFoeOnceAndOfItsLeaving) {
+    Sentry& sentry = Target("A", {}).object().Add<Sentry>();
+    Target("A", {0, 0, 3});
+    const Destroyable& behind = Target("R", {0, 0, -8});
+    const Destroyable& ahead = Target("R", {0, 0, 25});
+    sentry.Watch(std::make_unique<DetectorOnlyDistance>());
+    game.RunSeconds(3);
+    EXPECT_EQ(sentry.detector->target, &behind);
+    EXPECT_EQ(sentry.detections, 1);
+
+    behind.object().SetPosition({});
+    game.RunSeconds(1.1F);
+    EXPECT_FALSE(sentry.detector->target);
+    EXPECT_EQ(sentry.losses, 1);
+
+    sentry.StopRoutines();
+    behind.object().SetPosition(Arena::kCenter - kForward * 8.0F);
+    sentry.Watch(std::make_unique<DetectorDistAndAngle>());
+    EXPECT_EQ(sentry.detector->target, &ahead);
+
+    // Near enough to find and too far to keep.
+    ahead.object().SetPosition(Arena::kCenter + kForward * 33.0F);
+    game.RunSeconds(1.5F);
+    EXPECT_GT(sentry.losses, 1);
+}
+
+TEST_F(Actors, DebrisIsThrownUpwardsFromAboveTheActor) {
+    game.AddAsset("templates/Shard.json", R"({"SphereCollider": {"radius": 0.1}, "Rigidbody": {}})");
+    game.Spawn(R"({"position": [0, 400, 0], "HitEffect": {"debriss": [{"prefab": "@Shard", "quantity": 3}]}})")
+        .Get<HitEffect>()
+        ->ExplodeDebris();
+    game.RunSeconds(0.5F);
+    const std::vector<Rigidbody*> shards = World::Get().FindAll<Rigidbody>();
+    ASSERT_EQ(shards.size(), 3U);
+    for (const Rigidbody* shard : shards) EXPECT_GT(shard->object().position().y, 403);
+}
+
+TEST_F(Actors, AVehicleTakesSideStatsAndPartsFromItsPilotAndRecord) {
+    const auto record = Templates::Get().Find<Vehicle>("Rewardables/Vehicles/kite_a")->s->Duplicate();
+    auto& vehicle = *game.Spawn(R"({"Vehicle": {"slots": [{"idx": 0}, {"idx": 1}], "lv": 4}})").Get<Vehicle>();
+    vehicle.Init(record, {.type = UserData::Type::AutoPilot, .faction = UserData::Faction::Alliance},
+                 Actor::Mode::Show);
+    EXPECT_EQ(vehicle.object().name, "kite_a_A_4");
+    EXPECT_TRUE(vehicle.isAi && vehicle.isOwnedByPlayer && vehicle.IsAlive());
+    EXPECT_FALSE(vehicle.isLocal || vehicle.enabled());
+    EXPECT_EQ(vehicle.slots.front().part->object().tag, "A");
 }
 
 }  // namespace

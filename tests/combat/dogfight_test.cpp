@@ -1,5 +1,7 @@
 #include "combat/arena_test.h"
 #include "combat/flight/flight_ai.h"
+#include "engine/assets/templates.h"
+#include "engine/nav/nav_graph.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 #include "foundation/layer.h"
@@ -100,6 +102,44 @@ TEST_F(Dogfight, AWingmanKeepsItsPlaceAndAHitTurnsAPilotOnItsAttacker) {
     d.SetShooter(attacker);
     wingman.OnHit(d);
     EXPECT_EQ(wingman.enemy, &attacker);
+}
+
+TEST_F(Dogfight, APlanePlacedAtASizeOfItsOwnComesBackAtItsTemplates) {
+    Object& placed = Templates::Get().Load("Rewardables/Vehicles/kite_a").InstantiateInactive();
+    placed.name = "kite_a_R_1";
+    placed.SetPosition(Arena::kCenter);
+    placed.SetLocalScale(Vec3{3});
+    placed.SetActive(true);
+    game.RunFrames(1);
+    Hurt(*placed.Get<Flight>(), 1e6F);
+    game.RunSeconds(3.2F);
+    ASSERT_EQ(&arena.Launch("kite_a", {"R"}, {Arena::kCenter}).object(), &placed);
+    EXPECT_EQ(placed.localScale(), Vec3{1});
+}
+
+TEST_F(Dogfight, APilotSentToAPointReportsItsArrivalOnce) {
+    const Flight& plane = arena.Launch("kite_a", {"R"}, {Arena::kCenter});
+    FlightAI& pilot = *plane.object().Get<FlightAI>();
+    const Vec3 goal = Arena::kCenter + Vec3{400, 100, 500};
+    int arrivals = 0;
+    pilot.ForceMoveTo(goal, [&arrivals] { ++arrivals; });
+    ASSERT_TRUE(game.RunUntil([&] { return arrivals > 0; }, 30));
+    EXPECT_LT(distance(plane.object().position(), goal), 30);
+    game.RunSeconds(10);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(pilot.state, FlightAI::State::Idle);
+}
+
+TEST_F(Dogfight, APilotWithAGraphWandersOverItAndCarriesOnWhenItIsGone) {
+    Object& graph = game.Spawn(R"({"position": [0, 1500, 0], "NavGraph": {"size": 2000, "cellSize": 200}})");
+    const Flight& plane = arena.Launch("kite_a", {"R"}, {graph.position()});
+    plane.object().Get<FlightAI>()->astar = graph.Get<NavGraph>();
+    game.RunSeconds(90);
+    EXPECT_NEAR(plane.object().position().y, 1500, 250);
+
+    graph.Destroy();
+    game.RunSeconds(90);
+    EXPECT_LT(plane.object().position().y, 1000);
 }
 
 }  // namespace

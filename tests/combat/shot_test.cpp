@@ -4,6 +4,7 @@
 #include "combat/shots/shot_laser.h"
 #include "combat/shots/shot_missile.h"
 #include "engine/assets/templates.h"
+#include "engine/scene/world.h"
 #include "foundation/pool_manager.h"
 
 namespace vantoria {
@@ -99,6 +100,32 @@ TEST_F(Shots, ALaserDealsItsDamageOverASecond) {
     laser.Init({.dmg = 100, .side = "A"});
     for (int i = 0; i < 20; ++i) laser.UpdateTaget({}, {}, {.object = target.object()}, 0.05F);
     EXPECT_FLOAT_EQ(DamageTaken(target), 100);
+}
+
+TEST_F(Shots, AJammedMissileLetsGoOfItsTargetAndTheNextFlightIsStraight) {
+    Flight& plane = Player({});
+    Shot& kind = Kind("Missile", R"({"ShotMissile": {"isGuided": true, "life": 1}})");
+    const Pose start{Arena::kCenter + kUp * 2000.0F};
+    auto& missile = dynamic_cast<ShotMissile&>(Fire(kind, &plane, start, "R"));
+    missile.ApplyECM();
+    EXPECT_TRUE(plane.followingMissiles.empty());
+    game.RunSeconds(0.3F);
+    EXPECT_GT(Angle(missile.object().forward(), kForward), 5);
+
+    game.RunSeconds(1);
+    ASSERT_EQ(&Fire(kind, nullptr, start), &missile);
+    game.RunSeconds(0.9F);
+    EXPECT_EQ(missile.object().forward(), kForward);
+}
+
+TEST_F(Shots, AHitBreaksIntoAsManyGenerationsAsThePacketSays) {
+    Shot& kind = Kind("Cluster", R"({"ShotFwdSimple": {}})");
+    Target("R", {0, 0, 20});
+    PoolManager::ins->GetShot(kind, Arena::kCenter, Quat{})
+        .Init({.dmg = 1, .side = "A", .p = kind, .speed = 300, .subShotQuantity = 8, .leftSubShotCnt = 1});
+    game.RunSeconds(4);
+    EXPECT_EQ(World::Get().FindAll<Shot>(Inactive::Included).size(), 1U + 8);
+    EXPECT_TRUE(World::Get().FindAll<Shot>().empty());
 }
 
 }  // namespace

@@ -66,5 +66,18 @@ TEST_F(Weapon, SelectingAnotherReleasesTheOneThatWasHeld) {
     EXPECT_EQ(WeaponOn(plane, HudButton::Weapon0).object().name, "gatling_1");
 }
 
+TEST_F(Weapon, AGunFiresOnAndReloadsWhenItsTargetAndItsButtonAreGone) {
+    Flight& plane = Player({{"gun_1", 0}});
+    const VehiclePartWeapon& gun = WeaponOn(plane, HudButton::Weapon0);
+    Destroyable& target = Target("R", {0, 0, 300});
+    arena.accuracy = 1;
+    plane.enemy = target;
+    plane.UseWeapon0(true);
+    target.object().Destroy();
+    plane.btns.clear();
+    EXPECT_TRUE(game.RunUntil([&] { return gun.isReloading; }, 60));
+    EXPECT_TRUE(game.RunUntil([&] { return !gun.isReloading; }, 10));
+}
+
 }  // namespace
 }  // namespace vantoria

@@ -119,6 +119,9 @@ Routine Detector::Search() {
 }
 
 Routine Detector::WatchTarget() {
+    // A target can be near enough to find and too far to keep. An owner that searches again at each loss would then
+    // find and lose it without end, within one call.
+    co_await NextFrame{};
     while (target) {
         CheckTargetValidity();
         co_await Seconds{updateInterval};

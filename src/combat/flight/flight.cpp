@@ -49,6 +49,11 @@ void Flight::OnCreate() {
     viewId = BattleLink::Get().MakeViewId();
 }
 
+// A cinematic switches the player's plane off, which cuts a roll or the recovery from a hit short.
+void Flight::OnEnable() {
+    if (IsAlive()) EndManoeuvres();
+}
+
 void Flight::OnStart() {
     if (!wasStartedAhead) Start();
 }

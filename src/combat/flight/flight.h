@@ -75,6 +75,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnDestroy() override;
     void OnHealed(float amount) override;
@@ -82,6 +83,7 @@ private:
     void StartAsPlayer();
     bool StartAsSpawned();
     void ForgetLastFlight();
+    void EndManoeuvres();
     void DressForMode();
     void TakeControls();
     void RebuildStats();

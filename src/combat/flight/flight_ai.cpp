@@ -27,6 +27,7 @@ constexpr float kPrimaryCone = 0.93F;
 constexpr float kSecondaryCone = 0.9F;
 constexpr float kSecondsBeforeSecondary = 3;
 constexpr float kPullAwayRadius = 500;
+constexpr float kShortestPullAway = 2, kLongestPullAway = 5;  // Seconds.
 
 bool TossCoin() {
     return Random::game().Value() < 0.5F;
@@ -194,9 +195,9 @@ void FlightAI::WorkTriggers() {
 }
 
 void FlightAI::PullAwayFromGroundTarget() {
-    if (t_weapon0 >= 2 || dynamic_cast<Flight*>(f->enemy.get())) return;
+    if (t_weapon0 >= kShortestPullAway || dynamic_cast<Flight*>(f->enemy.get())) return;
     Random& random = Random::game();
-    t_weapon0 = random.Range(2.0F, 5.0F);
+    t_weapon0 = random.Range(kShortestPullAway, kLongestPullAway);
     targetPos = f->enemy->object().position() + random.InsideUnitSphere() * kPullAwayRadius;
 }
 

@@ -17,6 +17,10 @@ constexpr float kControlRegainedPerSecond = 0.75F;
 constexpr float kFallSeconds = 1;
 constexpr float kSecondsUntilRetired = 2;
 
+// Without a rebound a plane that dives into the sea stands there on its nose, unharmed, for good.
+constexpr float kRebound = 0.5F;
+constexpr float kLeastReboundSpeed = 10;
+
 void Blast(DeathBlast kind, const Object& plane) {
     const Object* original = BattleLink::Get().BlastTemplate(kind);
     if (original) PoolManager::ins->GetObjectFromPool(*original, plane.position(), plane.rotation());
@@ -57,8 +61,6 @@ void Flight::OnContact(const Contact& contact) {
     DmgInfo crash;
     crash.dmg = contact.impulse;
     OnHit(crash);
-    // Without a rebound a plane that dives into the sea stands there on its nose, unharmed, for good.
-    constexpr float kRebound = 0.5F, kLeastReboundSpeed = 10;
     rg->AddVelocityChange(contact.normal * std::max(kLeastReboundSpeed, kRebound * contact.impulse / rg->mass));
     PoolManager::ins->GetObjectFromPool("hit_collision", object().position(), Quat{});
 }
@@ -143,6 +145,8 @@ void Flight::Retire() {
 void Flight::CutTies() {
     ClearPart();
     s->partSs.clear();
+    // A stage may have placed it at a size of its own.
+    if (const Vehicle* original = s->p()) restScale = original->object().localScale();
     object().SetLocalScale(restScale);
     isBoss = isElite = isImportant = isOwnedByPlayer = false;
     enemy = priorTarget = priorProtect = nullptr;

@@ -93,6 +93,15 @@ Routine Flight::Flap() {
     }
 }
 
+void Flight::EndManoeuvres() {
+    if (object().layer() == Layer::kEvading) object().SetLayer(Layer::kActor);
+    isOnSkill = false;
+    controllabilty = 1;
+    skillStick = {};
+    meshAngZAddByHit = meshAngZAddBySkill = meshAngXAddBySkill = 0;
+    shakeAddByFire = 0;
+}
+
 void Flight::OnMissileFiredToThis(ShotMissile& missile) {
     followingMissiles.emplace_back(missile);
 }

@@ -4,7 +4,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
-#include "foundation/layer.h"
 
 namespace vantoria {
 namespace {
@@ -41,13 +40,11 @@ constexpr EngineLook kCruising{0, 0.3F, 2, 0.6F, 1, 5};
 // Whatever a plane was doing when it last went to the pool.
 void Flight::ForgetLastFlight() {
     StopRoutines();
-    if (object().layer() == Layer::kEvading) object().SetLayer(Layer::kActor);
-    controllabilty = 1;
-    isOnSkill = isBoostOn = isBreakOn = false;
+    EndManoeuvres();
+    isBoostOn = isBreakOn = false;
     addSpeed = addSpeedByGravity = addSpeedByBoost = addSpeedByBreak = 0;
-    fwdForce = t_boostDepletion = shakeAddByFire = 0;
-    meshAngZAddByHit = meshAngZAddBySkill = meshAngXAddBySkill = 0;
-    skillStick = easedStick = {};
+    fwdForce = t_boostDepletion = 0;
+    easedStick = {};
     relVel = {};
     rg->drag = rg->angularDrag = kDrag;
     if (meshRoot) meshRoot->SetLocalRotation({});
@@ -144,8 +141,9 @@ void Flight::UpdatePlayerEffects(const Pose& pose, Vec2 stick, float dt) {
 
 void Flight::AnimateModel(Vec2 stick, float dt) {
     if (!isLocal) easedStick.x = Lerp(easedStick.x, stick.x, kPilotStickEasing * dt);
-    for (const Ref<Object>& propeller : propellers)
+    for (const Ref<Object>& propeller : propellers) {
         propeller->Rotate(kUp * throttle() * kPropellerDegreesPerSecond * dt);
+    }
     if (!meshRoot) return;
     const float roll = meshAngZAddByHit - kBankDegrees * easedStick.x + meshAngZAddBySkill;
     meshRoot->SetLocalRotation(Euler(meshAngXAddBySkill, 0, roll));

@@ -60,12 +60,13 @@ void Vehicle::Init(std::shared_ptr<S> record, const UserData& pilot, Mode startM
     statSd = StatStatic::ToDicAndApplyLv(s->statSs, templateStats, s->lv, false, false, 1);
     hpS = StatStatic::Find(s->statSs, Stat::Type::Hp);
 
-    ClearButtons();
-    EquipRecordedParts();
-    if (rg) object().SetParent(nullptr);
+    // Before the parts, as a weapon picks its muzzle flash by its side.
     const SpawnName spawn{std::string(SideOf(pilot.faction)), lv};
     JMethod::ChangeTagsRecursively(object(), spawn.side);
     object().name = spawn.AppendedTo(s->id);
+    ClearButtons();
+    EquipRecordedParts();
+    if (rg) object().SetParent(nullptr);
 }
 
 const Stat::List& Vehicle::TemplateStats() const {

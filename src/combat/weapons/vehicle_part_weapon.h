@@ -56,6 +56,7 @@ private:
     bool isMachineGun() const { return fireType == WeaponType::MachineGun; }
     float Current(Stat::Type kind) const { return stat(kind).c; }
 
+    void OnEnable() override;
     void ForgetLastOwner();
     void MakeFirePoints();
     void DestroyFirePoints();

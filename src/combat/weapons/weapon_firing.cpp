@@ -1,5 +1,6 @@
 // The trigger, the shots and the reload.
 #include "combat/flight/cam_effect.h"
+#include "combat/metres.h"
 #include "combat/shots/shot_missile.h"
 #include "combat/vehicles/vehicle.h"
 #include "combat/weapons/vehicle_part_weapon.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr float kEmptyPollSeconds = 0.05F;
 constexpr float kMuzzleFlashSeconds = 0.05F;
 constexpr float kMachineGunShake = 0.1F;
-constexpr float kMetresPerUnit = 3;  // MaxDist is in the metres that the display shows.
 constexpr float kBestPilotAccuracy = 0.3F;
 constexpr float kMissileForce = 10;
 constexpr float kRailLaunchShare = 0.6F;  // Of the plane's speed, for a missile that does not drop first.
@@ -192,6 +192,12 @@ void VehiclePartWeapon::PlayFireSound() {
 
 void VehiclePartWeapon::HitedEmp() {
     if (v) Run(Reload());
+}
+
+// Switching the vehicle off ends a salvo or a reload, but not the lock that it holds.
+void VehiclePartWeapon::OnEnable() {
+    const bool canReload = isMachineGun() || Current(Stat::Type::ShotTotal) > 0;
+    if (v && isReloading && canReload) Restart(reloading, Reload());
 }
 
 Routine VehiclePartWeapon::Reload() {
