@@ -2,6 +2,7 @@
 
 #include "battle/director/gm.h"
 #include "battle/stage/stage.h"
+#include "battle/story/ui_dialogue.h"
 #include "combat/flight/flight.h"
 #include "data/user.h"
 #include "engine/core/json_values.h"
@@ -235,6 +236,35 @@ TEST(Battle, OneThatCannotBePlayedIsAnErrorAndLeadsBackToTheLobby) {
         EXPECT_TRUE(sortie.play.Try("until scene 2_lobby 3")) << text;
         EXPECT_GT(sortie.play.TakeErrors(), 0) << text;
     }
+}
+
+TEST(Battle, AFocusHandsClockCameraAndDisplayBack) {
+    Sortie sortie(1, Sortie::StageText(1, kOneKillInThreeSeconds));
+    sortie.TakeOff();
+    Actor& enemy = *sortie.living("R").at(0);
+    GM::ins->OnTargetFocus(enemy);
+    sortie.Do("wait 3.9");
+    EXPECT_EQ(Time::timeScale(), 0);
+    sortie.Do("until button btn_weapon0 0.3");
+
+    bool isOver = false;
+    sortie.stage().Run(sortie.stage().ActForFocus(enemy, [&isOver] { isOver = true; }));
+    EXPECT_FALSE(sortie.player().useCam);
+    sortie.Do("until button btn_weapon0 5.2");
+    EXPECT_TRUE(isOver && sortie.player().useCam);
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    UiDialogue::ins->Show({"last words"}, {});
+    sortie.Do("wait 2.1");
+    ASSERT_EQ(sortie.AwaitResult(1), "fail");
+    EXPECT_FALSE(sortie.play.Shows("last"));
+}
+
+TEST(Battle, WithoutAPlaneToFlyItLeadsBackToTheLobby) {
+    Sortie sortie(1);
+    User::ins->s.vehicleSs.clear();
+    EXPECT_TRUE(sortie.play.Try("until scene 2_lobby 3"));
+    EXPECT_EQ(sortie.play.TakeErrors(), 1);
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/atmosphere/atmosphere.h"
 #include "battle/director/gm.h"
 #include "battle/stage/spawner.h"
 #include "battle/stage/stage_serializer.h"
 #include "battle/story/cinematic_player.h"
 #include "combat/flight/flight.h"
 #include "combat/shots/shot.h"
+#include "combat/weapons/vehicle_part_weapon.h"
+#include "engine/assets/templates.h"
 #include "engine/scene/world.h"
+#include "foundation/layer.h"
 #include "support/sortie.h"
 
 namespace vantoria {
@@ -141,6 +145,93 @@ TEST(Spawner, ReusedPlanesTakeTheSideOfTheSpawnerThatSendsThem) {
     World::Get().Find("spawn_enemy")->SetActive(false);
     sortie.Do("wait 0.1");
     EXPECT_TRUE(sortie.living("R").empty());
+}
+
+TEST(GeneratedStage, HasTheWeatherOfItsArea) {
+    Sortie sortie(21);
+    sortie.Do("wait 0.5");
+    EXPECT_TRUE(Atmosphere::ins->snowPtcTr->isActive());
+}
+
+TEST(Cinematic, LeavesNothingOfThePlaneStuckThatItInterrupted) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 60}, {"type": 5, "duation": 60}])"));
+    sortie.AddAsset("templates/Cinematics/Cinematic77.json", R"({"CinmetaicPlayer": {}})");
+    sortie.TakeOff();
+    Flight& plane = sortie.player();
+    auto& gun = dynamic_cast<VehiclePartWeapon&>(*plane.PartsOn(HudButton::Weapon0).front());
+    sortie.Do("press btn_boost; wait 0.1");
+    plane.Evade();
+    plane.OnHit({.dmg = 1});
+    gun.HitedEmp();
+
+    sortie.stage().StartCinematic(77, true, 0, false, {}, nullptr);
+    sortie.Do("wait 1");
+    sortie.stage()._Cinema->Get<CinmetaicPlayer>()->EndCinematic();
+    EXPECT_FALSE(plane.isBoostOn);
+    sortie.Do("wait 6");
+    EXPECT_EQ(plane.controllabilty, 1);
+    EXPECT_EQ(plane.object().layer(), Layer::kActor);
+    EXPECT_FALSE(plane.isOnSkill || gun.isReloading);
+}
+
+TEST(DataStage, TheTimeStandsStillAfterADeathAndRunsOnAfterARespawn) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 2}])"));
+    sortie.TakeOff();
+    Sortie::Kill(sortie.player());
+    sortie.Do("wait 3.5");
+    EXPECT_EQ(sortie.stage().step()->timer, 2);
+    GM::ins->RespawnLocalFlight();
+    EXPECT_EQ(sortie.AwaitResult(8), "clear");
+}
+
+TEST(DataStage, ADestinationThatDiesOnceItIsPassedDoesNotCostTheNextOne) {
+    Sortie sortie(1, Sortie::StageText(1, R"(
+        "steps": [{"type": 1, "targets": ["kite_a_A_1$0*600*30^0*0*0^1*1*1", "a$0*600*400^0*0*0^1*1*1",
+                                          "b$0*600*5000^0*0*0^1*1*1"]}],
+        "flights": ["kite_a_A_1$0*600*30^0*0*0^1*1*1"], "wps": ["a$0*600*400^0*0*0^1*1*1", "b$0*600*5000^0*0*0^1*1*1"])"));
+    sortie.TakeOff();
+    Sortie::Kill(*sortie.living("A").at(0));
+    sortie.Do("wait 20");
+    EXPECT_EQ(sortie.stage().stepTargetIdx, 2);
+    EXPECT_FALSE(GM::ins->hasEnded());
+}
+
+TEST(Fillers, TurretsComeOneAfterAnotherAndPlaceholdersBecomePlanes) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 60}])"));
+    sortie.AddAsset("templates/Flights/kite.json", R"({"use": "Rewardables/Vehicles/kite_a"})");
+    const Object& carrier = Templates::Get().Spawn(Json::Parse(R"({
+        "AirTurretSpawner": {"turrets": ["first", "second"], "spawnDelayTime": 1},
+        "StageSetterSimple": {"ctrls": ["kite_a_R_2"]},
+        "children": [{"name": "first", "active": false}, {"name": "second", "active": false},
+                     {"name": "kite_a_R_2", "position": [0, 600, 900]}]})"));
+    sortie.Do("wait 0.5");
+    EXPECT_EQ(carrier.childCount(), 1);
+    EXPECT_TRUE(World::Get().Find("first") && !World::Get().Find("second"));
+    ASSERT_EQ(sortie.living("R").size(), 1U);
+    EXPECT_EQ(dynamic_cast<Flight&>(*sortie.living("R")[0]).lv, 2);
+    sortie.Do("wait 1");
+    EXPECT_EQ(carrier.childCount(), 0);
+}
+
+TEST(DataStage, CopesWithoutAStepAndWithATargetThatHasNoMark) {
+    {
+        Sortie sortie(1, Sortie::StageText(1, R"("flights": ["kite_a_R_1$0*600*3000^0*0*0^1*1*1"])"));
+        sortie.TakeOff();
+        EXPECT_FALSE(sortie.play.Shows("LOADING"));
+        Sortie::Kill(*sortie.living("R").at(0));
+        sortie.stage().UpTime(5);
+        EXPECT_GT(sortie.stage().exploitCurr, 0);
+        Sortie::Kill(sortie.player());
+        EXPECT_EQ(sortie.AwaitResult(5), "fail");
+    }
+    Sortie sortie(1, Sortie::StageText(1, R"(
+        "steps": [{"type": 5, "duation": 1}, {"type": 3, "targets": ["kite_a_R_1$0*600*3000^0*0*0^1*1*1"]}],
+        "flights": ["kite_a_R_1$0*600*3000^0*0*0^1*1*1"])"));
+    sortie.stage().steps.back().targets.front()->markType = MarkType::None;
+    sortie.TakeOff();
+    sortie.Do("wait 2.5");
+    Sortie::Kill(*sortie.living("R").at(0));
+    EXPECT_EQ(sortie.AwaitResult(5), "clear");
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ void RewardableBtn::Describe(Type<RewardableBtn>& type) {
 void RewardableBtn::Init(std::shared_ptr<Rewardable::S> entry) {
     s = std::move(entry);
     btn->interactable = s != nullptr;
-    for (Object* part : {&img_icon->object(), &img_cool->object(), &txt_quantity->object()})
+    for (Object* part : {&img_icon->object(), &img_cool->object(), &txt_quantity->object()}) {
         part->SetActive(s != nullptr);
+    }
     if (!s) return;
     s->btn = this;
     s->Clear();  // A cool-down does not carry over from the last battle.

@@ -46,8 +46,9 @@ void UiVirtualControllerJoypad::Describe(Type<UiVirtualControllerJoypad>& type) 
 void UiVirtualControllerJoypad::OnCreate() {
     UiVirtualController::OnCreate();
     const Preferences& saved = Preferences::Get();
-    if (saved.HasKey(kPadX))
+    if (saved.HasKey(kPadX)) {
         RectTransform::Of(object()).anchoredPosition = {saved.GetFloat(kPadX), saved.GetFloat(kPadY)};
+    }
 }
 
 bool UiVirtualControllerJoypad::SteerTowards(Vec2 screenPoint) {

@@ -2,6 +2,7 @@
 
 #include "combat/vehicles/vehicle.h"
 #include "combat/weapons/vehicle_part_weapon.h"
+#include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
@@ -108,6 +109,10 @@ void UiWeaponSelect::OnWeaponSelected(VehiclePartWeapon& weapon) {
     if (weapon.btn == HudButton::Weapon1) UiHud::ins->lockOnType = weapon.lockOnType;
     v->SelectPart(weapon.s);
     for (const auto& button : lis) button->UpdateUi();
+}
+
+void UiWeaponSelect::UpdateUi() const {
+    for (const auto& button : lis) LogInfo("{}", button->object().path());
 }
 
 }  // namespace vantoria

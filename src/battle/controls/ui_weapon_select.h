@@ -42,6 +42,8 @@ public:
 
     void Init(Vehicle& vehicle);
     void OnWeaponSelected(VehiclePartWeapon& weapon);
+    // Only writes the buttons to the log.
+    void UpdateUi() const;
 
 private:
     void OnCreate() override;

@@ -82,6 +82,7 @@ Routine GM::CountDown() {
         co_await Seconds{1};
     }
     SetCounterCanvas(false);
+    if (hasEnded()) co_return;
     SetCanvas(true);
     VantoriaEvent::EndCount();
 }

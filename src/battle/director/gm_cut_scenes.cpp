@@ -2,6 +2,8 @@
 #include "battle/director/gm.h"
 #include "battle/result/ui_result.h"
 #include "battle/stage/stage.h"
+#include "battle/story/ui_character_dialogue.h"
+#include "battle/story/ui_dialogue.h"
 #include "combat/flight/flight.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -65,6 +67,7 @@ Routine GM::FocusOn(Ref<Actor> actor) {
         t += kFocusPace * Time::unscaledDeltaTime();
         MoveCameraInFrontOf(*actor, t);
         co_await NextFrame{};
+        if (hasEnded()) co_return;
     }
     SetTimeScale(1);
     SetCanvas(true);
@@ -123,6 +126,9 @@ void GM::ShowResult() {
     Time::SetTimeScale(0);
     SetCanvas(false);
     if (stage->_Cinema) stage->_Cinema->SetActive(false);
+    // With the clock stopped, these would stand behind the result in mid-sentence.
+    if (UiDialogue::ins) UiDialogue::ins->Hide();
+    if (UiCharacterDialogue::ins) UiCharacterDialogue::ins->EndDialogue();
     UiResult::ins->Init(*stage, isCleared);
     UiResult::ins->Show();
 }

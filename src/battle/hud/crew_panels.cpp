@@ -70,15 +70,15 @@ void CrewStats::Respawn() {
 }
 
 void CrewStats::ShowAd() {
-    AdsManager::Instance->Show(*Balance::ins->FindAdUnit(kRespawnAdUnit),
-                               [self = Ref<CrewStats>(this)](AdCallbackState state) {
-                                   if (!self) return;
-                                   if (state == AdCallbackState::Opening)
-                                       UiPopupManager::ins->HidePopup(UiPopupManager::Type::Respawn);
-                                   if (state != AdCallbackState::Success) return;
-                                   AudioManager::ins->Respawn();
-                                   self->Spawn();
-                               });
+    const AdUnit* unit = Balance::ins->FindAdUnit(kRespawnAdUnit);
+    if (!unit) return;
+    AdsManager::Instance->Show(*unit, [self = Ref(this)](AdCallbackState state) {
+        if (!self) return;
+        if (state == AdCallbackState::Opening) UiPopupManager::ins->HidePopup(UiPopupManager::Type::Respawn);
+        if (state != AdCallbackState::Success) return;
+        AudioManager::ins->Respawn();
+        self->Spawn();
+    });
 }
 
 void UICrewInfo::Describe(Type<UICrewInfo>& type) {

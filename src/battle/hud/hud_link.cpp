@@ -8,6 +8,7 @@
 #include "battle/hud/ui_sequential.h"
 #include "battle/time_attack/behemoth.h"
 #include "combat/flight/flight.h"
+#include "combat/weapons/vehicle_part_weapon.h"
 #include "engine/assets/localization.h"
 
 namespace vantoria {
@@ -76,6 +77,10 @@ void HudLink::OnActorDestoyed(Actor& actor, const DmgInfo* d) {
 void HudLink::OnCreateLocalFlight(Flight& flight) {
     hud->OnCreateLocalFlight(flight);
     UiWeaponSelect::ins->Init(flight);
+}
+
+void HudLink::AddPlayerWeapon(VehiclePartWeapon& weapon) {
+    if (std::ranges::count(hud->weapons, Ref(weapon)) == 0) hud->weapons.emplace_back(weapon);
 }
 
 void HudLink::SetLockOnType(LockOnType type) {

@@ -26,6 +26,7 @@ public:
     void OnActorDestoyed(Actor& actor, const DmgInfo* d) override;
 
     void OnCreateLocalFlight(Flight& flight) override;
+    void AddPlayerWeapon(VehiclePartWeapon& weapon) override;
     void SetLockOnType(LockOnType type) override;
     float lockOnRatio() const override;
     float accuracyFactor() const override;

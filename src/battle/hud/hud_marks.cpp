@@ -6,13 +6,13 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "foundation/statics.h"
 
 namespace vantoria {
 namespace {
 
 constexpr std::array<std::string_view, 3> kSides = {kPlayerSide, kEnemySide, kHostileSide};
 constexpr float kTextRefreshSeconds = 0.1F;
-constexpr int kFirstTimeAttackStage = 150;
 // The elite airship is fought as one target.
 constexpr std::string_view kEliteAirship = "BlackZepplin_R_1_B";
 
@@ -136,7 +136,7 @@ void UiHud::UpdateMarks(float dt) {
                                     .refreshesTexts = t_dist > kTextRefreshSeconds};
     if (viewpoint.refreshesTexts) t_dist = 0;
 
-    const bool isTimeAttack = Stage::ins && Stage::ins->stageIdx >= kFirstTimeAttackStage;
+    const bool isTimeAttack = Stage::ins && Stage::ins->stageIdx >= Statics::TimeAttackStageIdx;
     for (const auto& mark : marks) {
         if (isTimeAttack) mark->UpdateGauge();
         mark->Update(viewpoint);

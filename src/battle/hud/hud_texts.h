@@ -3,6 +3,7 @@
 // Texts that change every frame, written without touching the heap.
 #include <fmt/core.h>
 
+#include "combat/metres.h"
 #include "engine/ui/text.h"
 
 namespace vantoria {
@@ -15,7 +16,6 @@ void ShowFormatted(Text& text, fmt::format_string<Args...> format, Args&&... arg
 }
 
 inline void ShowDistance(Text& text, float distance) {
-    constexpr int kMetresPerUnit = 3;
     ShowFormatted(text, "{}m", kMetresPerUnit * static_cast<int>(distance));
 }
 

@@ -5,17 +5,17 @@
 #include "engine/scene/type.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/statics.h"
 
 namespace vantoria {
 namespace {
 
-constexpr int kFirstTimeAttackStage = 150;
 constexpr int kKillsPerMark = 10;
 constexpr float kFirstPlace = -430, kSpacing = 100;
 constexpr float kSlideSeconds = 0.5F;
 
 bool IsTimeAttack() {
-    return GM::ins && GM::ins->stageIdx >= kFirstTimeAttackStage;
+    return GM::ins && GM::ins->stageIdx >= Statics::TimeAttackStageIdx;
 }
 
 }  // namespace

@@ -49,8 +49,9 @@ void Mark::TakeWidget(const Object& original, Object& markRoot, std::string_view
         normalGo = widget.Find("normal");
         dirGo = widget.Find("dir");
     }
-    if (const auto* home = ComponentOf<RectTransform>(original.FindBelow("txt_dist")))
+    if (const auto* home = ComponentOf<RectTransform>(original.FindBelow("txt_dist"))) {
         distHome = home->anchoredPosition;
+    }
     if (Text* txt_name = ComponentOf<Text>(widget.Find("txt_name"))) txt_name->SetText(name);
     if (txt_dist) txt_dist->SetText("");
     ShowHitPoints();
@@ -101,8 +102,9 @@ void Mark::ShowAsPointer(bool isPointer, Vec2 outwards) {
     if (isPointer) dirGo->SetLocalRotation(Euler(0, 0, degrees(std::atan2(-outwards.x, outwards.y))));
     if (normalGo) normalGo->SetActive(!isPointer);
     if (img_hpBar) img_hpBar->SetEnabled(!isPointer);
-    if (txt_dist)
+    if (txt_dist) {
         RectTransform::Of(txt_dist->object()).anchoredPosition = isPointer ? -outwards * kPointerTextReach : distHome;
+    }
 }
 
 void Mark::UpdateGauge() {

@@ -150,6 +150,7 @@ void UiHud::Reset() {
     enemyMarks.clear();
     allVehicles.clear();
     collectableItems.clear();
+    weapons.clear();
 }
 
 void UiHud::OnLateUpdate() {

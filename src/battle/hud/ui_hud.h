@@ -28,6 +28,7 @@ class UiImageNumberItem;
 class UiText;
 class UiVNTSequential;
 class Vehicle;
+class VehiclePartWeapon;
 struct DmgInfo;
 enum class LockOnType;
 
@@ -53,6 +54,7 @@ public:
     void OnCreateLocalFlight(Flight& flight);
     void Reset();
     Ref<Flight> localV;
+    std::vector<Ref<VehiclePartWeapon>> weapons;  // The player's.
 
     // Marks and sides. A kind without an icon row gets no mark, and so cannot be targeted.
     Mark* AddMark(Mark::Type type, Object& tr, Actor* actor, bool isEnemy, bool isBoss, bool showMark,

@@ -43,7 +43,13 @@ void UITargetInfo::Describe(vantoria::Type<UITargetInfo>& type) {
 void UITargetInfo::SetTarget(const Mark* mark) {
     if (!mark || !mark->actor) return AllHide();
     const Type kind = KindOf(*mark->actor);
-    for (const Root& each : roots) each.type == kind ? each.root->Show(*mark) : each.root->Hide();
+    for (const Root& each : roots) {
+        if (each.type == kind) {
+            each.root->Show(*mark);
+        } else {
+            each.root->Hide();
+        }
+    }
 }
 
 void UITargetInfo::AllHide() {

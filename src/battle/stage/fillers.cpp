@@ -80,8 +80,9 @@ void StageSetterSimple::Setup() {
     ctrls.clear();
     ScatterPlanes(allyCnt, kPlayerSide, ctrlInss_ally);
     ScatterPlanes(enemyCnt, kEnemySide, ctrlInss_enemy);
-    for (int i = 0; i < collectableCnt && !collectablePs.empty(); ++i)
+    for (int i = 0; i < collectableCnt && !collectablePs.empty(); ++i) {
         collectableInss.emplace_back(Scatter(collectablePs));
+    }
 }
 
 void StageSetterSimple::ScatterPlanes(int count, std::string_view side, std::vector<Ref<Object>>& made) {

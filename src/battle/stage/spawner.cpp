@@ -55,8 +55,9 @@ void Spawner::CheckAsset(AssetCheck& check) const {
 
 void Spawner::SetPrefabs(std::span<const std::string> planeIds) {
     prefabs.clear();
-    for (const std::string& id : planeIds)
+    for (const std::string& id : planeIds) {
         prefabs.emplace_back(Templates::Get().Find<Flight>(Statics::vehiclePath + id));
+    }
 }
 
 void Spawner::OnStart() {

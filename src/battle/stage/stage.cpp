@@ -129,7 +129,9 @@ void Stage::SetUpForMode() {
 void Stage::ApplyWeather() const {
     if (!Atmosphere::ins) return;
     Atmosphere::ins->Set(time, cloud, fog, rain, snow, lightning);
+    // A stored stage starts after the atmosphere has looked at what is to fall.
     if (rain > 0) Atmosphere::ins->setRain(true);
+    if (snow > 0) Atmosphere::ins->snowPtcTr->SetActive(true);
 }
 
 Stage::Step* Stage::step() {
@@ -142,7 +144,6 @@ bool Stage::hasEnded() const {
 
 void Stage::OnEnded() {
     endTime = Time::time();
-    StopStepRoutines();
 }
 
 float Stage::playTime() const {

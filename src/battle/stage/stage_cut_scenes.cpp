@@ -74,6 +74,7 @@ void Stage::ReturnFromCinematic(Flight* plane) {
         plane->object().SetActive(true);
         plane->Rpc_useWeapon(0, false, 0);
         plane->Rpc_useWeapon(1, false, 0);
+        UiHud::ins->OnCreateLocalFlight(*plane);  // A consumable's cool-down was cut off with the plane.
     }
     UiHud::ins->hitMarkRt->SetActive(false);
     SetBattleCameraDepth(0);

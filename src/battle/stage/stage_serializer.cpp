@@ -39,7 +39,10 @@ SpawnerData& SpawnerDataOf(Object& zone) {
 
 Object* MakeZone(const StageEntry& entry, Object& group) {
     Object& zone = Templates::Get().Load(kZoneFolder + entry.name).Instantiate(&group);
-    if (entry.isSpawnerZone()) SpawnerDataOf(zone).SetSpawner(entry.settings);
+    if (entry.isSpawnerZone()) {
+        SpawnerDataOf(zone).SetSpawner(entry.settings);
+        LogInfo("{}", entry.key());
+    }
     if (entry.name == kPlayerZoneName) group.GetInParent<Stage>()->playerSpawnArea = zone.Get<Area>();
     return &zone;
 }

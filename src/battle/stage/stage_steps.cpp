@@ -7,6 +7,7 @@
 #include "battle/story/ui_character_dialogue.h"
 #include "battle/story/ui_dialogue.h"
 #include "combat/actors/side.h"
+#include "combat/metres.h"
 #include "combat/units/roamer.h"
 #include "combat/vehicles/vehicle.h"
 #include "data/user.h"
@@ -20,7 +21,6 @@ namespace vantoria {
 namespace {
 
 constexpr float kWaypointCheckSeconds = 0.05F;
-constexpr float kMetresPerUnit = 3;
 constexpr int kRoamingRange = 100;
 constexpr int kGoldPerWave = 30;
 
@@ -40,6 +40,12 @@ void MarkAsObjective(Actor& target) {
 // A waypoint, or an actor that has yet to start, has no hit points.
 bool IsGone(const Ref<Actor>& actor) {
     return !actor || (actor->hpS && actor->hpS->c <= 0);
+}
+
+bool IsPlayerAt(const Actor& waypoint) {
+    const GM& gm = *GM::ins;
+    if (!gm.lVehicle) return false;
+    return kMetresPerUnit * distance(gm.lVehicle->tr().position(), waypoint.tr().position()) < gm.moveToDistance;
 }
 
 }  // namespace
@@ -132,9 +138,14 @@ void Stage::OnStepStart1() {
 
 // True when that leaves the step with nothing to do.
 bool Stage::DropDeadTargets(Step& current) {
+    if (current.type == StepType::MoveTo) {
+        // They keep their places, as the step counts its way through them.
+        const int total = static_cast<int>(current.targets.size());
+        while (stepTargetIdx < total && IsGone(current.targets[stepTargetIdx])) ++stepTargetIdx;
+        return stepTargetIdx >= total;
+    }
     const int dropped = static_cast<int>(std::erase_if(current.targets, IsGone));
     switch (current.type) {
-        case StepType::MoveTo: return stepTargetIdx >= std::ssize(current.targets);
         case StepType::Destroy: current.destroyedTargetCnt += dropped; return current.targets.empty();
         case StepType::Boss: return dropped > 0 && current.targets.empty();
         default: return false;
@@ -225,12 +236,10 @@ Routine Stage::FlyToWaypoint() {
     waypointMarker = PoolManager::ins->GetObjectFromPool(*gm.moveToAreaP, goal, Quat{});
     waypointMarker->SetLocalScale(gm.moveToAreaScale);
 
-    bool hasArrived = false;
-    while (!hasArrived) {
+    do {
         co_await Seconds{kWaypointCheckSeconds};
-        hasArrived = !waypoint || kMetresPerUnit * distance(gm.lVehicle->tr().position(), waypoint->tr().position()) <
-                                      gm.moveToDistance;
-    }
+    } while (hasEnded() || !(IsGone(waypoint) || IsPlayerAt(*waypoint)));
+
     PutMarkerAway();
     if (waypoint) UiHud::ins->RemoveMark(*waypoint);
     const int total = static_cast<int>(step()->targets.size());
@@ -247,6 +256,8 @@ Routine Stage::CountTimeDown() {
     for (step()->InitDuration(); step()->timer >= 0; step()->AddDuration(-1)) {
         UiHud::ins->UpdateLeftTime(step()->timer);
         co_await Seconds{1};
+        // It only stands still, as a respawn takes the battle up again.
+        while (hasEnded()) co_await NextFrame{};
     }
     UiHud::ins->ToggleLeftTime(false);
     if (step()->type == StepType::Survive) {
@@ -323,7 +334,11 @@ void Stage::CountKill(Actor& actor) {
             UiHud::ins->UpdateLeftTarget(std::min(current.destroyedTargetCnt, current.targetCnt), current.targetCnt);
             isMet = current.destroyedTargetCnt >= current.targetCnt;
             break;
-        case StepType::Exploit: isMet = exploitCurr >= static_cast<float>(current.targetCnt); break;
+        case StepType::Exploit:
+            LogInfo("{} / {}", exploitCurr, current.targetCnt);
+            isMet = exploitCurr >= static_cast<float>(current.targetCnt);
+            if (isMet) LogInfo("OnStepAcomplished : exploit");
+            break;
         case StepType::Boss: isMet = current.targets.empty() || current.targets.front() == &actor; break;
         default: break;
     }

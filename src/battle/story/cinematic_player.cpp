@@ -2,6 +2,7 @@
 
 #include "battle/director/gm.h"
 #include "battle/stage/stage.h"
+#include "battle/story/story_clock.h"
 #include "combat/flight/flight.h"
 #include "engine/scene/type.h"
 
@@ -24,11 +25,7 @@ void CinmetaicPlayer::SetTargetFlight(Flight* target) {
 }
 
 void CinmetaicPlayer::SetTimeScale(float timeScale) {
-    if (GM::ins) {
-        GM::ins->SetTimeScale(timeScale);
-    } else {
-        Time::SetTimeScale(timeScale);
-    }
+    SetClock(timeScale);
 }
 
 Routine CinmetaicPlayer::HoldTimeScale(float timeScale) {

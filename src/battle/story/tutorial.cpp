@@ -1,6 +1,6 @@
 #include "battle/story/tutorial.h"
 
-#include "battle/director/gm.h"
+#include "battle/story/story_clock.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/templates.h"
@@ -12,11 +12,6 @@ namespace {
 
 // So that a finger that was busy with the game does not tap a step away unread.
 constexpr float kLeastStepSeconds = 1;
-
-// In a battle the director has the last word on the clock, as it may be paused or over.
-void SetClock(float scale) {
-    GM::ins ? GM::ins->SetTimeScale(scale) : Time::SetTimeScale(scale);
-}
 
 }  // namespace
 
@@ -53,7 +48,8 @@ void Tutorial::Next() {
     if (std::exchange(isLock, true)) return;
     for (Object* child : rootObject->children()) child->SetActive(false);
     rootMsg->SetActive(false);
-    stepsShown < tutorialSteps.size() ? Show(tutorialSteps[stepsShown++]) : End();
+    if (stepsShown == tutorialSteps.size()) return End();
+    Show(tutorialSteps[stepsShown++]);
 }
 
 void Tutorial::Show(const TutorialStep& step) {
