@@ -59,7 +59,7 @@ void UiWeaponSelectBtn::TakeFireButton(UiHud::FireButton& button) {
     button.img_btnIcon->sprite = w->icon;
     const Stat::S& supply = w->stat(isSecondary() ? Stat::Type::ShotTotal : Stat::Type::MagSize);
     const float left = isSecondary() ? supply.c : w->shotsInMag;
-    UpdateQunatity(FloatText(std::floor(left)), InverseLerp(0, supply.m, left));
+    UpdateQunatity(FloatText(left), InverseLerp(0, supply.m, left));
 }
 
 void UiWeaponSelectBtn::UpdateQunatity(std::string_view text, float fill) {
