@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "data/user.h"
-#include "engine/assets/templates.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 #include "services/consent/ui_gdpr.h"
@@ -88,8 +87,7 @@ TEST(StartUp, RefusingOrWithdrawingConsentQuitsAndTheNextStartAsksAgain) {
     play.Do("until button btn_agree 3; tap btn_agree");
     play.Do(kToLobby);
     ASSERT_TRUE(UIGDPR::GDPR::Stored().IsCheckRequired());
-    Templates::Get().Spawn(Json::Parse(R"({"use": "Services/Consent", "useRemove": true})")).Get<UIGDPR>()->Show();
-    play.Do("wait 0.3; tap btn_disagree; wait 0.3");
+    play.Do("wait 1; tap btn_options; wait 0.3; tap btn_consent; wait 0.3; tap btn_disagree; wait 0.3");
     play.Try("tap btn_withdraw");
     EXPECT_TRUE(Device::Get().wantsToQuit());
 
@@ -135,6 +133,32 @@ TEST(StartUp, ACloudSaveThatWasNeverReadIsOnlyReplacedByHand) {
         play.Do("wait 0.5");
         EXPECT_EQ(ReadFile(CloudFile(play)), User::ins->GetCloudData());
     }
+}
+
+TEST(StartUp, LoadingByHandReplacesTheSaveOnlyWithASoundOneAndThenStartsAfresh) {
+    const std::string veteran = VeteransCloudSave();
+    constexpr const char* kLoad = "tap btn_loadCloud; wait 0.3; tap btn_yes; wait 0.3";
+    Playthrough play;
+    play.Do("fail cloud on");
+    play.Do(kToLobby);
+    play.Do("fail cloud off; wait 1; tap btn_options; wait 0.3");
+    const std::string local = User::ins->GetCloudData();
+    for (const std::string& unsound : {std::string("{}"), veteran.substr(0, veteran.size() / 2)}) {
+        WriteFile(CloudFile(play), unsound);
+        play.Do(kLoad);
+        EXPECT_EQ(User::ins->GetCloudData(), local);
+    }
+
+    WriteFile(CloudFile(play), veteran);
+    play.Do(kLoad);
+    EXPECT_EQ(World::Get().sceneName(), "0_splash");
+    play.Do(kToLobby);
+    EXPECT_EQ(User::ins->GetRewardableSq("gold"), kCloudGold);
+
+    User::ins->UpdateNick("Changed");
+    CloudSave::SaveAutomatically();
+    play.Do("wait 0.5");
+    EXPECT_NE(ReadFile(CloudFile(play)).value().find("Changed"), std::string::npos) << "saves are no longer held";
 }
 
 TEST(StartUp, AfterAnOfflineFirstStartAnEmptyCloudIsSavedToByItself) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/user.h"
+#include "engine/assets/localization.h"
 #include "engine/core/strings.h"
 #include "engine/device/web.h"
 #include "engine/render/bitmap.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/game_manager.h"
 #include "sdk/more/more_popup.h"
-#include "sdk/reward.h"
 #include "support/playthrough.h"
 #include "support/test_game.h"
 
@@ -240,20 +240,18 @@ TEST_F(Loopback, TheSupportRewardPaysOnlyForAWholeNumberAboveZero) {
     const struct {
         const char* answer;
         int rubies;
-    } cases[] = {{"250", 250}, {"0", 0}, {"-5", 0}, {"2.5", 0}, {"4294967546", 0}, {"", 0}, {kEndless, 0}};
+    } cases[] = {{"0", 0}, {"-5", 0}, {"2.5", 0}, {"4294967546", 0}, {"", 0}, {kEndless, 0}, {"250\n", 250}};
     Playthrough play(options());
-    play.Do("until scene 2_lobby 6; wait 1");
+    play.Do("until scene 2_lobby 6; wait 1; tap btn_options; wait 0.3");
     AwaitAnswers(play);
     for (const auto& c : cases) {
         site.Serve("/door", c.answer);
         site.TakeRequests();
-        int paid = -1;
-        const QuorvelSettings& settings = GameManager::Instance->quorvelSettings;
-        Object::Create("support").Add<Reward>().connect(
-            User::ins->GetShortUserId(), settings.gameId, settings.doorURL,
-            [&](const std::string& answer) { paid = Reward::RubiesOf(answer); });
+        const int before = User::ins->GetRewardableSq("ruby");
+        play.Do("tap btn_support; wait 0.3; tap btn_checkSupport");
         AwaitAnswers(play);
-        EXPECT_EQ(paid, c.rubies) << c.answer;
+        EXPECT_EQ(User::ins->GetRewardableSq("ruby") - before, c.rubies) << c.answer;
+        EXPECT_TRUE(play.Shows(Translate(c.rubies > 0 ? "SuccessCheckSupportMsg" : "FailCheckSupportMsg")));
         EXPECT_EQ(site.TakeRequests().at(0), "/dooridx=" + User::ins->GetShortUserId() + "&gameid=air%20%26%20sea");
     }
     EXPECT_EQ(play.TakeErrors(), 2);
