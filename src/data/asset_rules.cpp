@@ -18,8 +18,6 @@
 namespace vantoria {
 namespace {
 
-constexpr std::string_view kConsumableFolder = "Rewardables/Consumables";
-
 template <class Manager>
 const Manager& Shipped() {
     const Manager* manager = Templates::Get().Load(kGlobalTemplate).GetInChildren<Manager>();

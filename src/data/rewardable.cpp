@@ -8,7 +8,6 @@ namespace vantoria {
 namespace {
 
 constexpr std::string_view kFolder = "Rewardables";
-constexpr std::string_view kConsumableFolder = "Rewardables/Consumables";
 
 Rewardable* FindIn(std::initializer_list<std::string_view> folders, std::string_view id) {
     for (const std::string_view folder : folders) {

@@ -54,8 +54,11 @@ void VerifyProgress(const ProgressRecord& progress) {
     RequireUnique(progress.timeAttackRewardSs, &IdRecord::id, "timeAttackRewardSs");
     RequireUnique(progress.tutorialSs, &IdRecord::id, "tutorialSs");
     for (const ShopRecord& purchases : progress.shopSs) RequireDate(purchases.buyDate);
-    if (progress.dailyRewardS) RequireDate(progress.dailyRewardS->date);
-    if (progress.randomSupplyS) RequireDate(progress.randomSupplyS->date);
+    for (const auto& gift : {progress.dailyRewardS, progress.randomSupplyS}) {
+        if (!gift) continue;
+        RequireDate(gift->date);
+        if (gift->idx < 0) throw Error("a count of gifts is below 0");
+    }
 }
 
 template <class Record>

@@ -8,6 +8,8 @@ namespace vantoria {
 
 class Object;
 
+inline constexpr std::string_view kConsumableFolder = "Rewardables/Consumables";
+
 // The template of that id in the folder, or none. Ids come from saves and from the cloud, so one that is not a plain
 // name finds nothing.
 Object* FindTemplate(std::string_view folder, std::string_view id);

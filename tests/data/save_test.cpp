@@ -112,6 +112,7 @@ std::vector<std::pair<const char*, std::string>> DamagedFiles() {
         {"no experience", ProfileWith(R"({"id":"xp","q":40,"si":-1},)", "")},
         {"no selected plane", ProfileWith("vehicleSs", "lostSs")},
         {"a plane twice", ProgressWith("future_a", "pipit_a")},
+        {"gifts below 0", ProgressWith(R"("idx":0)", R"("idx":-1)")},
         {"a date that is none", ProgressWith("5242508834427387904", "yesterday")},
     };
 }

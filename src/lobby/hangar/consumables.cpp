@@ -15,8 +15,6 @@
 namespace vantoria {
 namespace {
 
-constexpr std::string_view kFolder = "Rewardables/Consumables";
-
 const Rewardable& Consumable(const std::string& id) {
     const Rewardable* found = Rewardable::Q(id, 1).r();
     if (!found) throw Error("there is no consumable \"{}\"", id);
@@ -55,11 +53,11 @@ void UiEquipAndConsumablesConsumableLi::Describe(Type<UiEquipAndConsumablesConsu
 }
 
 std::vector<std::string> UiEquipAndConsumablesConsumableLi::GetIds() {
-    return TemplateIds(kFolder);
+    return TemplateIds(kConsumableFolder);
 }
 
 void UiEquipAndConsumablesConsumableLi::CheckAsset(AssetCheck& check) const {
-    check.Require(id.empty() || FindTemplate(kFolder, id), "there is no consumable \"{}\"", id);
+    check.Require(id.empty() || FindTemplate(kConsumableFolder, id), "there is no consumable \"{}\"", id);
 }
 
 void UiEquipAndConsumablesConsumableLi::OnStart() {
