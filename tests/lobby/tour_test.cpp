@@ -2,6 +2,7 @@
 // tour leaves a picture of each there.
 #include <gtest/gtest.h>
 
+#include "combat/flight/flight.h"
 #include "data/balance.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
@@ -25,6 +26,8 @@ constexpr Stop kStops[] = {
     {"hangar", "tap btn_hangar"},
     {"parts", "tap btn_slot0"},
     {"consumable", "back; wait 0.3; tap btn_hpC"},
+    {"locked_plane", "back; tap li_plane 4"},
+    {"plane_offer", "tap li_plane 2; tap btn_buyFlight"},
     {"areas", "back; back; tap btn_stage; wait 0.5"},
     {"star_rewards", "tap btn_starRewards"},
     {"stages", "back; tap btn_real 2; wait 1"},
@@ -40,7 +43,7 @@ constexpr Stop kStops[] = {
     {"profile", "back; tap btn_profile"},
     {"options", "back; tap btn_options"},
     {"languages", "tap drop_lang"},
-    {"cloud_question", "tap outside; tap btn_loadCloud"},
+    {"cloud_question", "back; tap btn_loadCloud"},
     {"support", "back; tap btn_support"},
     {"help_1", "back; tap btn_help"},
     {"help_2", "tap btn_next"},
@@ -49,7 +52,9 @@ constexpr Stop kStops[] = {
     {"help_5", "tap btn_next"},
     {"help_6", "tap btn_next"},
     {"how_to_fly", "back; tap btn_howToFly"},
-    {"main_again", "back; back; tap tgl_menu"},
+    {"achievements", "back; back; tap btn_achievements; wait 0.5"},
+    {"leaderboard", "back; wait 0.3; tap btn_leaderboard; wait 0.5"},
+    {"menu_closed", "back; wait 0.3; tap tgl_menu; wait 0.5"},
 };
 
 void Buy(int shopId, int times) {
@@ -64,7 +69,8 @@ void BecomeVeteran(LobbyVisit& play, std::string nick) {
     user.UpdateUserStar();
     user.UpdateNick(std::move(nick));
     user.UpdateRecordSv(Record::Type::TimeAttakHighScore, 8642000, GameCaculate::Replace);
-    user.sl.crewIds = {user.s.vehicleSs.front()->id};
+    user.ChangeVehicle(*Balance::ins->playerFlights()[1]->s);
+    user.sl.crewIds = {Balance::ins->playerFlightIds[1]};
     user.sl.starRewardSs = {Balance::ins->starRewards[1].s};
     play.Own("gold", 2000000000);
     play.Own("ruby", 2000000000);
