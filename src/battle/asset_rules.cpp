@@ -6,6 +6,8 @@
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_serializer.h"
 #include "combat/actors/area.h"
+#include "combat/flight/flight.h"
+#include "combat/skills/deploy_item.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/templates.h"
@@ -33,6 +35,12 @@ bool StartsInClearAir(Vec3 center, Vec3 scale, const Object& background) {
         }
     }
     return center.y - scale.y > highest + kStartClearance;
+}
+
+// A mine that goes off is nobody's kill.
+bool CanBeCountedOn(const Object& enemy) {
+    const auto* item = enemy.Get<DeployItem>();
+    return !item || !item->isExplosive;
 }
 
 class StageFileCheck {
@@ -122,9 +130,20 @@ private:
             Require(original, "there is no template \"{}\"", folder.PathOf(entry));
             Kind kind = original && original->Get<Actor>() ? Kind::Enemy : Kind::Scenery;
             if (kind == Kind::Enemy && entry.name.find("_A_") != std::string::npos) kind = Kind::Friend;
+            if (original) CheckName(entry, *original);
+            if (kind == Kind::Enemy && !CanBeCountedOn(*original)) kind = Kind::Scenery;
             if (kind == Kind::Enemy) ++enemiesLeft;
             Note(text, kind);
         }
+    }
+
+    // A boss's number is only dropped from a name of five parts; in a shorter one, side and level are misread.
+    void CheckName(const StageEntry& entry, const Object& original) {
+        if (!original.Get<Destroyable>()) return;
+        const bool isPlane = original.Get<Flight>() != nullptr;
+        const auto spawn =
+            isPlane ? SpawnName::OfPlane(entry.name) : SpawnName::OfActor(SpawnName::Normalize(entry.name));
+        Require(spawn.has_value(), "\"{}\" does not end as \"_R_1\" does, or a boss's as \"_R_1_B\"", entry.name);
     }
 
     void CheckStep(const StageData::Step& step, bool isTimeAttack) {

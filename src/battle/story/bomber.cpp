@@ -2,6 +2,7 @@
 
 #include "battle/director/gm.h"
 #include "battle/hud/ui_hud.h"
+#include "combat/metres.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
@@ -15,7 +16,6 @@ namespace vantoria {
 namespace {
 
 constexpr float kSecondsPerCheck = 0.05F;
-constexpr int kMetresPerUnit = 3;
 constexpr int kSecondShotMetres = 200, kReleaseMetres = 90;
 constexpr float kFirstShotEndsAt = -12;
 constexpr float kFallSeconds = 8;
