@@ -1,21 +1,35 @@
 #include "drive/driver.h"
 
+#include "engine/device/clock.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 
 namespace vantoria::drive {
 
-Driver::Driver(LaunchOptions options) {
+Driver::Driver(LaunchOptions launch) : options(std::move(launch)) {
     std::filesystem::path& dataFolder = options.engine.device.dataFolder;
     if (dataFolder.empty()) dataFolder = spareDataFolder.path();
-    engine.emplace(options.engine);
     AddFrameCommands();
     AddInputCommands(*this);
-    AddScreenCommands(*this);
     AddServiceCommands(*this);
+    AddMonkeyCommands(*this, options.engine.seed);
+    Start();
+}
+
+void Driver::Start() {
+    engine.emplace(options.engine);
+    // These hold fingers down, which a new start knows nothing of.
+    AddScreenCommands(*this);
     AddBattleCommands(*this);
     Launch(options);
     RunFrames(1);
+}
+
+void Driver::Restart() {
+    const TimeSpan now = Clock::Get().now().time_since_epoch();
+    options.engine.virtualClockStart = std::chrono::ceil<std::chrono::seconds>(now).count();
+    options.stage.reset();
+    Start();
 }
 
 Json Driver::Execute(std::string_view line) {
@@ -54,6 +68,10 @@ bool Driver::RunUntil(const std::function<bool()>& isDone, float seconds) {
 void Driver::AddFrameCommands() {
     Add("wait", [this](Words& words) {
         RunFrames(RoundToInt(words.Number() * kFramesPerSecond));
+        return Json();
+    });
+    Add("restart", [this](Words&) {
+        Restart();
         return Json();
     });
     Add("draw", [this](Words& words) {

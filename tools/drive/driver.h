@@ -26,6 +26,8 @@ public:
     Json Execute(std::string_view line);
 
     void Add(std::string name, Command command) { commands[std::move(name)] = std::move(command); }
+    // Quits and starts again at the splash, on the same data folder and a moment later.
+    void Restart();
     void RunFrames(int count);
     // False when the seconds ran out first.
     bool RunUntil(const std::function<bool()>& isDone, float seconds);
@@ -33,9 +35,11 @@ public:
     Event<> onFrame;
 
 private:
+    void Start();
     void AddFrameCommands();
 
     TemporaryFolder spareDataFolder;
+    LaunchOptions options;
     std::optional<Engine> engine;
     std::map<std::string, Command> commands;
     FrameStats stats;
@@ -50,5 +54,7 @@ void AddScreenCommands(Driver& driver);
 void AddServiceCommands(Driver& driver);
 // The game's state, the stick and the test pilot.
 void AddBattleCommands(Driver& driver);
+// Random play, which is the same for a seed.
+void AddMonkeyCommands(Driver& driver, uint64_t seed);
 
 }  // namespace vantoria::drive
