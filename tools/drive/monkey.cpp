@@ -41,6 +41,7 @@ void Monkey::Play(int actionCount) {
     knownErrors = LoggedErrorCount();
     for (int i = 0; i < actionCount; ++i) {
         ++actionsDone;
+        NotePlace();
         Act();
         Inspect();
         if (OneIn(kActionsBetweenHomecomings)) FindTheWayHome();
@@ -48,15 +49,9 @@ void Monkey::Play(int actionCount) {
     FindTheWayHome();
 }
 
-void Monkey::Act() {
+void Monkey::NotePlace() {
     ++actionsByScene[World::Get().sceneName()];
     if (GM::ins) stages.insert(GM::ins->stageIdx);
-
-    int total = 0;
-    for (const Habit& habit : habits()) total += habit.weight;
-    int lot = random.Range(0, total);
-    const auto drawn = std::ranges::find_if(habits(), [&lot](const Habit& habit) { return (lot -= habit.weight) < 0; });
-    (this->*drawn->act)();
 }
 
 void Monkey::Inspect() {
@@ -71,6 +66,7 @@ void Monkey::Inspect() {
 // As a lost player would: with the back key, the buttons and some patience. Services that fail go on failing.
 void Monkey::FindTheWayHome() {
     LetGo();
+    isHomeward = true;
     for (int tries = 0; !IsAtHome(); ++tries) {
         if (tries == kTriesToGetHome) Fail("this screen cannot be left: " + ButtonsInReach());
         OneIn(2) ? PressBack() : TapButton();
@@ -78,6 +74,7 @@ void Monkey::FindTheWayHome() {
         Inspect();
     }
     if (Time::timeScale() != 1) Fail(fmt::format("the lobby runs at a time scale of {}", Time::timeScale()));
+    isHomeward = false;
     ++homecomings;
 }
 

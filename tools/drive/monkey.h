@@ -24,18 +24,13 @@ public:
     Json Report() const;
 
 private:
-    struct Habit {
-        void (Monkey::*act)();
-        int weight;
-    };
-
-    void Act();
+    void NotePlace();
     void Inspect();
     void FindTheWayHome();
     [[noreturn]] void Fail(std::string_view finding) const;
 
     // The habits, in monkey_habits.cpp.
-    static std::span<const Habit> habits();
+    void Act();
     void TapButton();
     void TapButtonTwice();
     void TapTwoButtons();
@@ -64,6 +59,7 @@ private:
     Vec2 AnyPoint();
     // On a button that can be pressed, and rather on one that was seldom chosen; anywhere when there is none.
     Vec2 PointOnButton();
+    float AppealOf(const VisibleButton& button) const;
     bool OneIn(int chances) { return random.Range(0, chances) == 0; }
 
     Driver& driver;
@@ -72,6 +68,7 @@ private:
     std::set<std::string> heldKeys, failingServices;
     std::deque<std::string> lastDeeds;
     int knownErrors = 0;
+    bool isHomeward = false;
 
     int actionsDone = 0, restarts = 0, homecomings = 0;
     std::map<std::string, int> actionsByScene, tapsByButton;

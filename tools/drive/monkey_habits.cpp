@@ -24,14 +24,37 @@ constexpr const char* kServices[] = {"store", "ads", "signin", "games", "cloud",
 constexpr int kHour = 3600, kDay = 24 * kHour;
 constexpr int kClockJumps[] = {-kDay, 30, 600, kHour, kDay, 40 * kDay};
 constexpr int kFortunes[] = {0, 15, 3000, 200'000, 50'000'000};
+// Or a battle would end at its first pause.
+constexpr float kReluctanceToLeave = 0.004F;
 
 std::string NameOf(const VisibleButton& button) {
     return button.actions.empty() ? button.name : button.name + ':' + button.actions.front();
 }
 
+bool EndsTheBattle(const VisibleButton& button) {
+    const auto ends = [](std::string_view action) { return action == "GM.ToLobby" || action == "GM.Restart"; };
+    return std::ranges::any_of(button.actions, ends);
+}
+
+// One of the items, each with a chance that goes by its weight; none when they all weigh nothing.
+auto* DrawLots(Random& random, const auto& items, const auto& weightOf) {
+    decltype(&*std::begin(items)) drawn = nullptr;
+    float total = 0;
+    for (const auto& item : items) {
+        const float weight = std::invoke(weightOf, item);
+        total += weight;
+        if (random.Value() * total < weight) drawn = &item;
+    }
+    return drawn;
+}
+
 }  // namespace
 
-std::span<const Monkey::Habit> Monkey::habits() {
+void Monkey::Act() {
+    struct Habit {
+        void (Monkey::*act)();
+        float weight;
+    };
     static constexpr Habit kHabits[] = {{&Monkey::TapButton, 340},
                                         {&Monkey::TapButtonTwice, 50},
                                         {&Monkey::TapTwoButtons, 50},
@@ -51,7 +74,7 @@ std::span<const Monkey::Habit> Monkey::habits() {
                                         {&Monkey::Fly, 12},
                                         {&Monkey::StrikeSomething, 50},
                                         {&Monkey::ChangeFortune, 5}};
-    return kHabits;
+    (this->*DrawLots(random, kHabits, &Habit::weight)->act)();
 }
 
 void Monkey::TapButton() {
@@ -214,22 +237,19 @@ Vec2 Monkey::AnyPoint() {
 
 Vec2 Monkey::PointOnButton() {
     const std::vector<VisibleButton> buttons = VisibleButtons();
-    const VisibleButton* chosen = nullptr;
-    float bestLot = 0;
-    for (const VisibleButton& button : buttons) {
-        if (!button.enabled()) continue;
-        const auto taps = tapsByButton.find(NameOf(button));
-        const float wear = taps == tapsByButton.end() ? 1 : 1 + std::sqrt(static_cast<float>(taps->second));
-        // Of these waiting times each is the shortest with a chance that is inverse to its wear.
-        const float lot = -std::log(1 - random.Value()) * wear;
-        if (chosen && lot >= bestLot) continue;
-        chosen = &button;
-        bestLot = lot;
-    }
+    const VisibleButton* chosen = DrawLots(random, buttons, [this](const VisibleButton& b) { return AppealOf(b); });
     if (!chosen) return AnyPoint();
     ++tapsByButton[NameOf(*chosen)];
     Note("at " + chosen->name);
     return chosen->tapPoint;
+}
+
+float Monkey::AppealOf(const VisibleButton& button) const {
+    if (!button.enabled()) return 0;
+    const auto taps = tapsByButton.find(NameOf(button));
+    const float novelty = taps == tapsByButton.end() ? 1 : 1 / (1 + std::sqrt(static_cast<float>(taps->second)));
+    if (!EndsTheBattle(button)) return novelty;
+    return isHomeward ? 1 : novelty * kReluctanceToLeave;
 }
 
 }  // namespace vantoria::drive

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include "data/user.h"
+#include "engine/scene/world.h"
+#include "foundation/game_manager.h"
+#include "support/lobby_visit.h"
+
+namespace vantoria {
+namespace {
+
+TEST(Endurance, TheMonkeyFindsNothingInAShortVisit) {
+    Playthrough play("--stage 4");
+    const Json report = play.Do("monkey 1000");
+    EXPECT_TRUE(report["scenes"].Find(kBattleScene) && report["scenes"].Find(kLobbyScene));
+}
+
+// The address sanitizer keeps a heap of its own, and under it this is always 0.
+int64_t HeapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+}
+
+TEST(Endurance, BattlesLeaveNeitherObjectsNorMemoryBehind) {
+    constexpr int kBattlesToFillTheCaches = 3, kBattles = 6;
+    constexpr int kSlackBytes = 256 * 1024;
+    LobbyVisit play;
+    const auto fight = [&play](int battles) {
+        for (int i = 0; i < battles; ++i) {
+            Statics::StageIdx = 4;
+            World::Get().LoadScene(kBattleScene);
+            play.Do("wait 0.1; fly 20");
+            play.Reenter();
+            play.Do("stats");  // Which lets go of the driver's own frame times.
+        }
+    };
+    fight(kBattlesToFillTheCaches);
+    const size_t objects = World::Get().objectCount();
+    const int64_t bytes = HeapBytes();
+
+    fight(kBattles);
+    EXPECT_EQ(World::Get().objectCount(), objects);
+    EXPECT_LT(HeapBytes() - bytes, kSlackBytes);
+}
+
+}  // namespace
+}  // namespace vantoria

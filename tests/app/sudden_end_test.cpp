@@ -1,0 +1,158 @@
+// What a player's purchases survive: the game being killed, a full disk, and the game being started twice.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "data/balance.h"
+#include "data/stored_save.h"
+#include "data/user.h"
+#include "engine/assets/localization.h"
+#include "engine/core/random.h"
+#include "engine/device/desktop/stand_ins.h"
+#include "engine/device/preferences.h"
+#include "services/purchases/iap_manager.h"
+#include "support/lobby_visit.h"
+
+namespace vantoria {
+namespace {
+
+constexpr int kFortune = 100'000'000;
+constexpr int kRubiesInAPack = 100;
+constexpr const char* kOpenKitShop = "until button btn_hangar 3; tap btn_hangar; tap btn_hpA; wait 0.3";
+
+int Owned(std::string_view id) {
+    return User::ins->GetRewardableSq(id);
+}
+
+void CloseReveals(Playthrough& play) {
+    while (play.Try("tap UIShowReward.Hide")) play.Do("wait 0.25");
+}
+
+void BuyRubies(Playthrough& play) {
+    IAPManager::Instance->BuyProductId("ruby_1");
+    play.Do("until button btn_store_buy 1; tap btn_store_buy; until button UIShowReward.Hide 3");
+    CloseReveals(play);
+}
+
+// Lets a copy of this process go on with the purchases, and kills it a moment after it has begun.
+void KillWhile(const std::function<void()>& buy, std::chrono::microseconds after) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    char sign = 0;
+    if (child == 0) {
+        try {
+            for (const bool isHeard = write(ends[1], &sign, 1) == 1; isHeard;) buy();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+        _exit(1);
+    }
+    close(ends[1]);
+    EXPECT_EQ(read(ends[0], &sign, 1), 1);
+    close(ends[0]);
+    std::this_thread::sleep_for(after);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+}
+
+// "./test long" repeats this one, with other moments each time.
+TEST(SuddenEnd, AfterAKillWhileBuyingTheSaveLoadsAndMoneyAndGoodsAgree) {
+    constexpr int kKills = 10;
+    constexpr int kLatestMicroseconds = 60'000;
+    Random moments(testing::UnitTest::GetInstance()->random_seed());
+    LobbyVisit play;
+    const Rewardable::Q price = Balance::BuyRq("hpA");
+    const int kitsInAPack = Rewardable::Q("hpA", 1).r()->cntPerPack;
+    const int kitsAtFirst = Owned("hpA"), rubiesAtFirst = Owned("ruby");
+    play.Own("gold", kFortune);
+
+    for (int kills = 0;; ++kills) {
+        // The store hands over what was paid for and not yet confirmed.
+        IAPManager::Instance->Init();
+        play.Do("wait 0.1");
+        const Json sales = StandIns::ReadLedger("test_store.json")["sales"];
+        ASSERT_EQ(Owned("ruby") - rubiesAtFirst, kRubiesInAPack * (sales.IsNull() ? 0 : sales.AsInt()));
+        ASSERT_EQ((kFortune - Owned("gold")) * kitsInAPack, (Owned("hpA") - kitsAtFirst) * price.q());
+        if (kills >= kKills && Owned("ruby") > rubiesAtFirst && Owned("hpA") > kitsAtFirst) break;
+        ASSERT_LT(kills, 20 * kKills) << "nothing gets bought";
+
+        CloseReveals(play);
+        play.Do(kOpenKitShop);
+        const auto buy = [&] { moments.Range(0, 3) == 0 ? BuyRubies(play) : void(play.Do("tap btn_buyPack")); };
+        KillWhile(buy, std::chrono::microseconds(moments.Range(0, kLatestMicroseconds)));
+
+        // This process has changed nothing since it last saved, so it leaves the files as the dead one left them.
+        play.Restart();
+        ASSERT_EQ(Preferences::Get().recovery(), Preferences::Recovery::None);
+        play.Do("until scene 2_lobby 15");
+    }
+}
+
+// While it lasts, a write to a file breaks off after a few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        constexpr rlim_t kFreeBytes = 200;
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit full{kFreeBytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handlerBefore);
+    }
+
+private:
+    rlimit before{};
+    sighandler_t handlerBefore = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(SuddenEnd, AFullDiskIsReportedAndLosesNeitherTheSaveNorAPaidPurchase) {
+    LobbyVisit play;
+    play.Own("gold", kFortune);
+    IAPManager::Instance->Init();
+    play.Do(kOpenKitShop);
+    play.Do("tap btn_buyPack");
+    const int gold = Owned("gold"), kits = Owned("hpA"), rubies = Owned("ruby");
+    bool isTold = false;
+    {
+        const FullDisk fullDisk;
+        play.Do("tap btn_buyPack; wait 0.5");
+        isTold = play.Shows(Translate("SaveFailedMsg"));
+        BuyRubies(play);  // The store's own ledger still fits.
+        play.ComeBack();
+    }
+    EXPECT_TRUE(isTold);
+    EXPECT_GE(play.TakeErrors(), 1);
+
+    play.ComeBack();
+    IAPManager::Instance->Init();
+    play.Do("wait 0.1");
+    EXPECT_FALSE(std::filesystem::exists(play.dataFolder() / "preferences.damaged-1.json"));
+    EXPECT_EQ(Owned("gold"), gold);
+    EXPECT_EQ(Owned("hpA"), kits);
+    EXPECT_EQ(Owned("ruby"), rubies + kRubiesInAPack);
+}
+
+TEST(SuddenEnd, ASecondCopyOfTheProgramSaysWhyItWillNotStartAndLeavesTheSaveAlone) {
+    const LobbyVisit play;
+    const auto save = [&] { return ReadFile(play.dataFolder() / "preferences.json"); };
+    const auto before = save();
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vantoria");
+    const auto startAnother = [&] {
+        execl(program.c_str(), "vantoria", "--data-dir", play.dataFolder().c_str(), nullptr);
+    };
+    EXPECT_EXIT(startAnother(), testing::ExitedWithCode(1), "already running");
+    EXPECT_EQ(save(), before);
+}
+
+}  // namespace
+}  // namespace vantoria
