@@ -15,6 +15,8 @@ namespace vantoria {
 namespace {
 
 constexpr const char* kBuiltSuffix = "(Gen)";
+// Far beyond any battlefield. A body of a size or at a distance without bounds brings the physics to a standstill.
+constexpr float kLargestCoordinate = 100'000;
 
 std::string_view DataOf(int stageIdx) {
     const auto& rows = Balance::ins->stageBalances;
@@ -235,6 +237,7 @@ Vec3 StageSerializer::StrToVec3(std::string_view text) {
     for (int axis = 0; axis < 3; ++axis) {
         const std::optional<float> number = numbers.size() == 3 ? ParseFloat(numbers[axis]) : std::nullopt;
         if (!number || !std::isfinite(*number)) throw Error("\"{}\" is not x*y*z", text);
+        if (std::abs(*number) > kLargestCoordinate) throw Error("\"{}\" is out of all proportion", text);
         vector[axis] = *number;
     }
     return vector;
