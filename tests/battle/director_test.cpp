@@ -227,6 +227,7 @@ TEST(Battle, OneThatCannotBePlayedIsAnErrorAndLeadsBackToTheLobby) {
         {1, "{not json"},
         {1, Sortie::StageText(1, twice)},
         {1, Sortie::StageText(1, R"("wps": ["a$0,5*0*0^0*0*0^1*1*1"])")},
+        {1, Sortie::StageText(1, R"("flights": ["kite_a_R_1$0*450*0^0*0*0^1*1*1e30"])")},
         {1, Sortie::StageText(1, R"("areas": ["nowhere$0*0*0^0*0*0^1*1*1"])")},
         {1, Sortie::StageText(1, R"("BgName": "nowhere")")},
         {1, R"({"stageName": "1", "BgName": "isles"})"},

@@ -89,6 +89,13 @@ TEST(Save, WhatAnOlderOneLacksIsFilledIn) {
               R"("quality":1,"Resolution":1.0,"userCode":"testUserCode","res":1.1}})");
 }
 
+TEST(Save, ADebtIsReadAsNothingAndTheRestIsKept) {
+    TestEngine engine;
+    StartWith(engine, ProfileWith("7777", "-2147483648"));
+    EXPECT_EQ(User::ins->GetRewardableSq("gold"), 0);
+    EXPECT_EQ(User::ins->GetRewardableSq("ruby"), 3);
+}
+
 std::vector<std::pair<const char*, std::string>> DamagedFiles() {
     const std::string good = Store(kProfile, kProgress);
     const std::string brackets(100'000, '[');

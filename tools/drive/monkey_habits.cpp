@@ -210,7 +210,8 @@ void Monkey::ChangeFortune() {
     Note(fmt::format("own {} {}", quantity, id));
     user.EnableStages(std::min(user.GetStage() + random.Range(0, 12), Statics::TotalStageCnt));
     user.UpdateUserStar();
-    user.ChangeRewardable(Rewardable::Q(id, quantity - user.GetRewardableSq(id)));
+    user.UpdateRewardableSq(id, quantity, GameCaculate::Replace, Rewardable::S::kNoSlot);
+    VantoriaEvent::MoneyChanged();
     driver.RunFrames(1);
 }
 
