@@ -1,6 +1,7 @@
 #include "combat/actors/detector.h"
 #include "combat/actors/hit_effect.h"
 #include "combat/arena_test.h"
+#include "data/balance.h"
 #include "engine/assets/templates.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/type.h"
@@ -31,7 +32,7 @@ TEST_F(Actors, TheNameGivesSideAndLevelAndABadOneIsRefused) {
         if (!actor) continue;
         EXPECT_EQ(actor->name, c.becomes);
         EXPECT_EQ(actor->tag, c.side);
-        EXPECT_EQ(actor->Get<Destroyable>()->hpS->m, c.hp);
+        EXPECT_FLOAT_EQ(actor->Get<Destroyable>()->hpS->m, c.hp * Balance::HpMulti(0));
     }
 
     const Ref<Object> plane = Templates::Get().Load("Rewardables/Vehicles/kite_a").Instantiate();

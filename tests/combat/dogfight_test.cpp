@@ -142,5 +142,18 @@ TEST_F(Dogfight, APilotWithAGraphWandersOverItAndCarriesOnWhenItIsGone) {
     EXPECT_LT(plane.object().position().y, 1000);
 }
 
+TEST_F(Dogfight, APilotThatHasFlownIntoTheSeaOrAWallGetsAwayAgain) {
+    game.Spawn(R"({"position": [0, 400, 3100], "BoxCollider": {"size": [4000, 800, 200]}})");
+    const Pose crashes[] = {{{0, 20, 0}, Euler(90, 0, 0)},
+                            {{300, 20, 0}, Euler(85, 40, 0)},
+                            {{600, 20, 0}, Euler(60, 0, 120)},
+                            {{0, 400, 2980}},
+                            {{300, 400, 2980}, Euler(5, 10, 0)}};
+    for (const Pose& crash : crashes) {
+        const Object& plane = arena.Launch("wraith_a", {"R"}, crash).object();
+        EXPECT_TRUE(game.RunUntil([&] { return distance(plane.position(), crash.position) > 100; }, 8));
+    }
+}
+
 }  // namespace
 }  // namespace vantoria
