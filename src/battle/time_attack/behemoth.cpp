@@ -257,7 +257,10 @@ void Behemoth::TakeScreen() {
     hud.OnPress_weapon1(false);
     hud.hitMarkRt->SetActive(false);
     GM::ins->SetCanvas(false);
-    if (Flight* player = Player()) player->useCam = false;
+    if (Flight* player = Player()) {
+        player->useCam = false;
+        player->isSheltered = true;
+    }
 
     cameraFrom = GM::ins->camTr->pose();
     cameraGoal = {object().position() + LocTemp, Euler(RotTemp)};
@@ -278,7 +281,10 @@ void Behemoth::ReturnScreen() {
     hasScreen = false;
     GM::ins->SetBehemothCanvas(false);
     GM::ins->SetCanvas(!UiResult::ins || !UiResult::ins->isShown);
-    if (Flight* player = Player(); player && player->IsAlive()) player->useCam = true;
+    Flight* player = Player();
+    if (!player) return;
+    player->isSheltered = false;
+    player->useCam = player->IsAlive();
 }
 
 }  // namespace vantoria

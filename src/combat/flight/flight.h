@@ -27,8 +27,9 @@ public:
     Ref<Animator> animPropeller;
     AudioClip ac_evade;
     Ref<SphereCollider> sCol;
-    bool useCam = false;     // It moves the battle camera. Whoever borrows the camera clears this.
-    bool isOnSkill = false;  // In a roll or a spiral.
+    bool useCam = false;       // It moves the battle camera. Whoever borrows the camera clears this.
+    bool isSheltered = false;  // A cut scene has taken the controls, so nothing hurts it.
+    bool isOnSkill = false;    // In a roll or a spiral.
     // The actor, the current value and the maximum; for hit points also the change.
     Event<Actor&, float, float, float> OnHpChanged;
     Event<Actor&, float, float> OnBoostChanged;

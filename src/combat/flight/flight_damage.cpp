@@ -36,7 +36,7 @@ Controllable* KillerOf(const DmgInfo& d) {
 
 void Flight::OnHit(const DmgInfo& d) {
     BattleLink& battle = BattleLink::Get();
-    if (battle.isOver() || !IsAlive() || d.IsFriendlyTo(object())) return;
+    if (battle.isOver() || isSheltered || !IsAlive() || d.IsFriendlyTo(object())) return;
     if (d.from) {
         Rpc_onHit(d.from->viewId, hpS->c, d.dmg);
     } else {

@@ -28,7 +28,8 @@ protected:
         return std::ranges::count_if(Behemoth::ins->Turrets, [](auto& turret) { return !turret->activeSelf(); });
     }
     static bool playerHasScreen() {
-        return GM::ins->canvas->activeSelf() && player().useCam && !GM::ins->canvasBehemoth->activeSelf();
+        return GM::ins->canvas->activeSelf() && !GM::ins->canvasBehemoth->activeSelf() && player().useCam &&
+               !player().isSheltered;
     }
 };
 
@@ -89,11 +90,14 @@ TEST_F(WhaleFight, TheScreenComesBackWhenTheWhaleVanishesInAnAct) {
     EXPECT_TRUE(playerHasScreen());
 }
 
-TEST_F(WhaleFight, APlayerShotDownDuringTheEntranceGetsTheResult) {
+TEST_F(WhaleFight, TheEntranceSparesThePlayerAndGivesWayToTheEndOfTheRun) {
     Sortie::Kill(player());
+    EXPECT_TRUE(player().IsAlive());
+    secondsLeft() = -1;
     play.Do("wait 3.5");
-    EXPECT_FALSE(player().useCam || GM::ins->canvasBehemoth->activeSelf());
-    EXPECT_EQ(play.Do("wait 1; state")["battle"]["result"], Json("fail"));
+    EXPECT_TRUE(playerHasScreen());
+    EXPECT_EQ(play.Do("wait 2; state")["battle"]["result"], Json("clear"));
+    EXPECT_FALSE(GM::ins->canvas->activeSelf());
 }
 
 }  // namespace
