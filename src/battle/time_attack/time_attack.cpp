@@ -51,6 +51,8 @@ void TimeAttack::OnStart() {
     VantoriaEvent::OnActorDestroy.Subscribe(*this, &TimeAttack::HandlerActorDestroy);
     VantoriaEvent::OnSpawnCrew.Subscribe(*this, [this](int idx) { return HandlerSpawnCrew(idx); });
     UiHud::ins->ShowWaveInfo();
+    // Read behind the loading overlay, or the first wave would make the game stall.
+    Balance::ins->playerFlights();
 }
 
 void TimeAttack::StartTimeAttack() {
