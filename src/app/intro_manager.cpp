@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
 #include "foundation/game_manager.h"
+#include "lobby/asset_rules.h"
 #include "sdk/constant_data.h"
 #include "sdk/more/more_popup.h"
 #include "services/ads/ads_manager.h"
@@ -22,11 +23,6 @@ namespace {
 
 // Time for the first advertisements and the catalogue to arrive.
 constexpr float kSecondsBeforeLobby = 2;
-
-bool IsActiveAtLoad(const Object& object) {
-    // The topmost object stands for the scene itself.
-    return !object.parent() || (object.activeSelf() && IsActiveAtLoad(*object.parent()));
-}
 
 }  // namespace
 
@@ -46,7 +42,7 @@ void IntroManager::CheckAsset(AssetCheck& check) const {
     for (const Object* gate : {&uiTerms->object(), &uiGDPR->object()}) {
         const bool getsHidden = gate->IsWithin(*uiInit) || gate->IsWithin(*uiLoading);
         check.Require(!getsHidden, "{} lies in a view that is hidden while it waits for the player", gate->name);
-        check.Require(IsActiveAtLoad(*gate), "{} must be active at load", gate->name);
+        RequireActiveAtLoad(check, *gate);
     }
     check.Require(!uiGDPR->useRemove, "with useRemove set, agreeing would never end the consent gate");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "data/kinds.h"
 #include "engine/core/request.h"
 
@@ -12,5 +14,8 @@ struct DataHooks {
     // The store listens, and opens on that tab.
     static inline Event<ShopType> openStore;
 };
+
+// Where the store opens for a player who is short of that.
+ShopType TabThatSells(std::string_view currencyId);
 
 }  // namespace vantoria

@@ -5,6 +5,7 @@
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "foundation/game_manager.h"
+#include "foundation/widgets/notices.h"
 #include "foundation/widgets/ui_popup.h"
 #include "foundation/widgets/ui_sequential.h"
 
@@ -23,9 +24,7 @@ void SaveNotice::OnUpdate() {
 
     const bool wasDamaged = Preferences::Get().recovery() != Preferences::Recovery::None;
     if (wasDamaged && UiPopupManager::ins && world.sceneName() == kLobbyScene) TellOfDamage();
-    if (UISequentialManager::ins && std::exchange(hasWriteFailed, false)) {
-        UISequentialManager::ins->Show(UISequentialManager::Type::Toast, Translate("SaveFailedMsg"));
-    }
+    if (UISequentialManager::ins && std::exchange(hasWriteFailed, false)) ShowToastOf("SaveFailedMsg");
 }
 
 void SaveNotice::TellOfDamage() {

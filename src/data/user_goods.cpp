@@ -8,11 +8,6 @@
 namespace vantoria {
 namespace {
 
-ShopType TabThatSells(std::string_view currencyId) {
-    if (currencyId == Balance::ID_GOLD) return ShopType::Gold;
-    return currencyId == Balance::ID_RUBY ? ShopType::Ruby : ShopType::Package;
-}
-
 void OfferStore(const Rewardable::Q& price) {
     if (!UiPopupManager::ins) return;
     const Rewardable* currency = price.r();

@@ -60,7 +60,8 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnUpdate() {
-    if (Input::Get().IsKeyDown("Escape")) OnBack();
+    // While the player types, the key only ends that.
+    if (Input::Get().IsKeyDown("Escape") && !Input::Get().wantsText) OnBack();
 }
 
 glm::ivec2 GameManager::originalSize() const {

@@ -11,6 +11,13 @@ void RequireRootBelow(AssetCheck& check, const Component& screen, const Object* 
     check.Require(root && root != &holder && root->IsWithin(holder), "a screen's root must lie below its object");
 }
 
+void RequireActiveAtLoad(AssetCheck& check, const Object& object) {
+    // The topmost object stands for the scene itself.
+    for (const Object* each = &object; each->parent(); each = each->parent()) {
+        check.Require(each->activeSelf(), "{} must be active at load, but {} is off", object.name, each->name);
+    }
+}
+
 void RequireRowTemplate(AssetCheck& check, const Object* row, const Object* rowRoot) {
     if (!check.Require(row && rowRoot, "a list needs a row template and a row root")) return;
     check.Require(!row->activeSelf(), "the row template \"{}\" must be inactive", row->name);

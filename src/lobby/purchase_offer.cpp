@@ -6,17 +6,16 @@
 
 namespace vantoria {
 
-void OfferPurchase(const Rewardable& goods, const Rewardable::Q& price, std::function<void()> onPaid) {
+void OfferPurchase(const std::string& goodsName, const Rewardable::Q& price, std::function<void()> onPaid) {
     const auto pay = [price, onPaid = std::move(onPaid)] {
         User::ins->UseMoney(price, [&](bool isPaid) {
             if (isPaid) onPaid();
         });
     };
-    UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert,
-                                   {.desc = Translate("F1_BuyMsg", Translate(goods.localizeName)),
-                                    .price = std::to_string(price.q()),
-                                    .priceIcon = price.r()->icon,
-                                    .actOnOk = pay});
+    UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert, {.desc = Translate("F1_BuyMsg", goodsName),
+                                                                 .price = std::to_string(price.q()),
+                                                                 .priceIcon = price.r()->icon,
+                                                                 .actOnOk = pay});
 }
 
 }  // namespace vantoria

@@ -7,6 +7,6 @@
 namespace vantoria {
 
 // Asks whether to buy the goods, and calls back once the price is paid.
-void OfferPurchase(const Rewardable& goods, const Rewardable::Q& price, std::function<void()> onPaid);
+void OfferPurchase(const std::string& goodsName, const Rewardable::Q& price, std::function<void()> onPaid);
 
 }  // namespace vantoria

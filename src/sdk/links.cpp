@@ -1,11 +1,10 @@
 #include "sdk/links.h"
 
-#include "engine/assets/localization.h"
 #include "engine/device/device.h"
 #include "engine/device/services/device_services.h"
 #include "engine/device/web.h"
 #include "foundation/game_manager.h"
-#include "foundation/widgets/ui_sequential.h"
+#include "foundation/widgets/notices.h"
 
 namespace vantoria::Kelvro {
 
@@ -18,9 +17,7 @@ void OpenPageIn(Host::App app, const std::string& address) {
 }
 
 bool RequireAddress(std::string_view address) {
-    if (address.empty() && UISequentialManager::ins) {
-        UISequentialManager::ins->Show(UISequentialManager::Type::Toast, Translate("NoLinkMsg"));
-    }
+    if (address.empty()) ShowToastOf("NoLinkMsg");
     return !address.empty();
 }
 

@@ -60,6 +60,8 @@ TEST(Profile, ANicknameKeepsOnlyWordCharactersAndNoBadWord) {
     enter("?!");
     enter("xAdMin");
     EXPECT_TRUE(play.Shows("not allowed"));
+    play.Do("tap ipfNick; type dropped; back");
+    EXPECT_TRUE(play.Shows("하늘A_7.-") && play.Try("tap ipfNick")) << "the back key ends the typing, and no more";
     EXPECT_EQ(User::ins->s.nick, "하늘A_7.-");
 }
 

@@ -255,6 +255,10 @@ TEST_F(Loopback, TheSupportRewardPaysOnlyForAWholeNumberAboveZero) {
         EXPECT_EQ(site.TakeRequests().at(0), "/dooridx=" + User::ins->GetShortUserId() + "&gameid=air%20%26%20sea");
     }
     EXPECT_EQ(play.TakeErrors(), 2);
+
+    play.Do("wait 1; back; fail network on; tap btn_support; wait 0.3; tap btn_checkSupport; wait 0.3");
+    EXPECT_TRUE(play.Shows(Translate("NetErrorMsg")));
+    EXPECT_TRUE(site.TakeRequests().empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/pool_manager.h"
 #include "foundation/utility.h"
+#include "foundation/widgets/notices.h"
 #include "foundation/widgets/ui_star.h"
 #include "lobby/asset_rules.h"
 #include "lobby/hangar/consumables.h"
@@ -26,7 +27,6 @@
 #include "sdk/more/more_popup.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/firebase_manager.h"
-#include "services/notices.h"
 #include "services/review/app_review_manager.h"
 
 namespace vantoria {

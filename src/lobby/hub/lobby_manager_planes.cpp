@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/pool_manager.h"
-#include "foundation/widgets/ui_popup.h"
+#include "foundation/widgets/notices.h"
 #include "foundation/widgets/ui_star.h"
 #include "lobby/hangar/part_selector.h"
 #include "lobby/hangar/slot_panel.h"
@@ -18,6 +18,7 @@
 #include "lobby/hub/lobby_manager.h"
 #include "lobby/hub/plane_standing.h"
 #include "lobby/hub/screens.h"
+#include "lobby/purchase_offer.h"
 #include "lobby/stage_map/ui_rank_mode.h"
 
 namespace vantoria {
@@ -32,15 +33,6 @@ Flight& PlayerPlane(std::string_view vId) {
 
 const std::string& SelectedId() {
     return User::ins->s.vehicleSs.front()->id;
-}
-
-void Purchase(const std::string& vId, const Rewardable::Q& price) {
-    if (PlaneStanding(vId).isOwned) return;
-    User::ins->UseMoney(price, [&](bool isPaid) {
-        if (!isPaid) return;
-        User::ins->ChangeVehicle(*PlayerPlane(vId).s);
-        VantoriaEvent::ChangeFlight(PlayerPlane(vId));
-    });
 }
 
 }  // namespace
@@ -147,13 +139,11 @@ void LobbyManager::ClearSquradMode() {
 void LobbyManager::BuyFlight() {
     const std::string vId = v->object().name;
     if (PlaneStanding(vId).isOwned) return;
-    const Rewardable::Q price = Balance::BuyRq(vId);
     // The plane is named here, so that the one bought is the one that was priced, whatever is on show by then.
-    UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert,
-                                   {.desc = Translate("F1_BuyMsg", JLang::ToStr(v->fullName)),
-                                    .price = std::to_string(price.q()),
-                                    .priceIcon = price.r()->icon,
-                                    .actOnOk = [vId, price] { Purchase(vId, price); }});
+    OfferPurchase(JLang::ToStr(v->fullName), Balance::BuyRq(vId), [vId] {
+        User::ins->ChangeVehicle(*PlayerPlane(vId).s);
+        VantoriaEvent::ChangeFlight(PlayerPlane(vId));
+    });
 }
 
 void LobbyManager::SelectFlight() {
@@ -170,9 +160,7 @@ void LobbyManager::SelectFlight() {
 
 void LobbyManager::SelectCrew() {
     auto& crew = User::ins->sl.crewIds;
-    if (std::ssize(crew) >= User::ins->GetRewardableSq(Balance::ID_CREWSLOT)) {
-        return UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert, {.desc = Translate("SlotFullMsg")});
-    }
+    if (std::ssize(crew) >= User::ins->GetRewardableSq(Balance::ID_CREWSLOT)) return ShowAlertOf("SlotFullMsg");
     if (!PlaneStanding(v->s->id).isCrew) crew.push_back(v->s->id);
     AnnounceChoice();
 }

@@ -13,9 +13,9 @@
 #include "engine/ui/text.h"
 #include "foundation/pool_system.h"
 #include "foundation/util_manager.h"
+#include "foundation/widgets/notices.h"
 #include "lobby/asset_rules.h"
 #include "lobby/stage_map/milestones.h"
-#include "services/notices.h"
 
 namespace vantoria {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/ui/text.h"
 #include "foundation/game_manager.h"
 #include "foundation/utility.h"
+#include "foundation/widgets/notices.h"
 #include "sdk/links.h"
 #include "sdk/reward.h"
-#include "services/notices.h"
 
 namespace vantoria {
 

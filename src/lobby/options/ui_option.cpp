@@ -11,11 +11,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "foundation/game_manager.h"
-#include "foundation/widgets/ui_popup.h"
+#include "foundation/widgets/notices.h"
+#include "lobby/asset_rules.h"
 #include "lobby/options/support.h"
 #include "sdk/links.h"
 #include "services/consent/ui_gdpr.h"
-#include "services/notices.h"
 #include "services/social/cloud_save.h"
 #include "services/social/social_manager.h"
 
@@ -39,10 +39,6 @@ void SwitchSound(bool& option, std::string_view volume, bool on) {
     option = on;
     Audio::Get().SetMixerVolume(volume, on ? 0 : kMutedDecibels);
     User::ins->SaveLocal();
-}
-
-void Confirm(std::string_view term, std::function<void()> onOk) {
-    UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert, {.desc = Translate(term), .actOnOk = std::move(onOk)});
 }
 
 }  // namespace
@@ -80,6 +76,11 @@ void UiOption::Describe(Type<UiOption>& type) {
     type.Action("OnClickSocialLogout", &UiOption::OnClickSocialLogout);
     type.Action("OnClickSaveCloud", &UiOption::OnClickSaveCloud);
     type.Action("OnClickLoadCloud", &UiOption::OnClickLoadCloud);
+    type.Check(&UiOption::CheckStart);
+}
+
+void UiOption::CheckStart(AssetCheck& check) const {
+    RequireActiveAtLoad(check, object());
 }
 
 void UiOption::OnCreate() {
@@ -206,11 +207,11 @@ void UiOption::OnClickSocialLogout() {
 }
 
 void UiOption::OnClickSaveCloud() {
-    Confirm("SaveCloudMsg", [this] { SaveCloud(); });
+    ShowAlertOf("SaveCloudMsg", [this] { SaveCloud(); });
 }
 
 void UiOption::OnClickLoadCloud() {
-    Confirm("LoadCloudMsg", [this] { LoadCloud(); });
+    ShowAlertOf("LoadCloudMsg", [this] { LoadCloud(); });
 }
 
 void UiOption::SaveCloud() {

@@ -52,6 +52,7 @@ private:
     void OnCreate() override;
     void OnEnable() override { ShowAccount(); }
     void OnStart() override;
+    void CheckStart(AssetCheck& check) const;
 
     void SetUpLanguages();
     void SetUpPicture();

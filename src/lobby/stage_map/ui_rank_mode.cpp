@@ -2,6 +2,7 @@
 
 #include "data/balance.h"
 #include "data/user.h"
+#include "engine/assets/localization.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -107,7 +108,7 @@ void LICCrewSlot::BuySlot() {
     const auto& slots = Balance::ins->priceCrewSlots;
     const auto next = std::ranges::find(slots, crewSlot, [](const CrewSlotRow& slot) { return slot.s.idx; });
     if (next == slots.end()) return;
-    OfferPurchase(*next->r(), next->rQ(), [id = next->rId] {
+    OfferPurchase(Translate(next->r()->localizeName), next->rQ(), [id = next->rId] {
         User::ins->UpdateRewardableSq(id, 1, GameCaculate::Add, Rewardable::S::kNoSlot);
         VantoriaEvent::UpdateCrewSlot();
     });

@@ -147,7 +147,7 @@ void LICShop::Purchase() {
             if (state == AdCallbackState::Success) grant();
         });
     } else {
-        OfferPurchase(*getQ.r(), priceQ, grant);
+        OfferPurchase(Translate(getQ.r()->localizeName), priceQ, grant);
     }
 }
 

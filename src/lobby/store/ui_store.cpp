@@ -91,8 +91,7 @@ void UiStore::ShowShop(ShopType shopType) {
 }
 
 void UiStore::ShowShop(const Rewardable::Q& rQ) {
-    if (rQ.id == Balance::ID_GOLD) return ShowShop(ShopType::Gold);
-    ShowShop(rQ.id == Balance::ID_RUBY ? ShopType::Ruby : ShopType::Package);
+    ShowShop(TabThatSells(rQ.id));
 }
 
 void UiStore::HideOtherScreens() {

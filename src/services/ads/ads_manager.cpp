@@ -5,7 +5,7 @@
 #include "engine/scene/type.h"
 #include "foundation/game_manager.h"
 #include "foundation/utility.h"
-#include "services/notices.h"
+#include "foundation/widgets/notices.h"
 
 namespace vantoria {
 

@@ -5,7 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/device/preferences.h"
 #include "foundation/utility.h"
-#include "services/notices.h"
+#include "foundation/widgets/notices.h"
 #include "services/purchases/shop_grant.h"
 #include "services/social/cloud_save.h"
 

@@ -1,4 +1,4 @@
-#include "services/notices.h"
+#include "foundation/widgets/notices.h"
 
 #include "engine/assets/localization.h"
 #include "foundation/widgets/ui_popup.h"
@@ -6,11 +6,9 @@
 
 namespace vantoria {
 
-void ShowAlertOf(std::string_view term) {
+void ShowAlertOf(std::string_view term, std::function<void()> onOk) {
     if (!UiPopupManager::ins) return;
-    UiPopup::Data alert;
-    alert.desc = Translate(term);
-    UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert, std::move(alert));
+    UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert, {.desc = Translate(term), .actOnOk = std::move(onOk)});
 }
 
 void ShowToastOf(std::string_view term) {
