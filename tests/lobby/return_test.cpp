@@ -47,7 +47,10 @@ protected:
 TEST_F(BackFromBattle, EachExitOpensItsOwnScreenOnce) {
     OpenTheStage();
     Start();
-    GiveUpBy("btn_restart");
+    GM::ins->TestStageClear();  // Ends it with the player's own plane as the wreck.
+    play.Do("until button btn_restart 30");
+    EXPECT_FALSE(play.Try("tap btn_nextStage"));
+    LeaveBy("btn_restart");
     EXPECT_EQ(Statics::StageIdx, kStageIdx);
 
     Start();
