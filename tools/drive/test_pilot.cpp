@@ -25,7 +25,7 @@ constexpr float kRepairBelow = 0.45F;
 constexpr float kSecondsOfFutileTurning = 9;
 constexpr float kLookAheadSeconds = 2.5F, kLeastLookAhead = 100, kWingClearance = 12;
 constexpr float kSizeOfAPlane = 12;
-constexpr float kRunStart = 420, kRunHeight = 150, kTooCloseToTurnIn = 200;
+constexpr float kRunStart = 420, kRunHeight = 180, kTooCloseToTurnIn = 200;
 
 Vec3 VelocityOf(const Actor& actor) {
     return actor.rg ? actor.rg->velocity() : Vec3{};
@@ -241,7 +241,13 @@ Vec3 TestPilot::Strafe(const Flight& plane, Intent& intent) {
     }
     const float clearRange = length(offset) - target->radius - kSizeOfAPlane;
     const bool isBehindHill = Physics::Get().Raycast(from, offset, clearRange, 1 << Layer::kScenery).has_value();
-    return isBehindHill ? Heading(offset, 0, 15) : Attack(plane, intent);
+    // A run that starts low ends early, pulling up from the ground short of the target.
+    const bool isTooLow = levelRange > kGunRange && -offset.y < kRunHeight;
+    const Vec3 course = Attack(plane, intent);
+    intent.boosts &= levelRange > kMissileRange;
+    intent.brakes |= intent.fires && levelRange < kRunStart;
+    if (isBehindHill || isTooLow) return Heading(offset, 0, 15);
+    return levelRange > kGunRange && -offset.y < 2 * kRunHeight ? Level(offset) : course;
 }
 
 void TestPilot::BreakOff(Vec3 heading, float seconds) {
