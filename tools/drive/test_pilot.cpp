@@ -18,7 +18,7 @@ constexpr float kDegreesForFullStick = 7;
 constexpr float kSteepestClimb = 50;
 constexpr float kAimedDegrees = 14;
 constexpr float kGunRange = 700, kMissileRange = 900;
-constexpr float kBoostRange = 550;
+constexpr float kBoostRange = 550, kRaceBoostRange = 250;
 constexpr float kBoostKeptForEvading = 2.1F;
 constexpr float kEvadeRange = 130;
 constexpr float kRepairBelow = 0.45F;
@@ -151,13 +151,17 @@ void TestPilot::LetGo() {
 
 TestPilot::Intent TestPilot::Decide(const Flight& plane) {
     const Actor* objective = MarkedObjective();
-    const Actor* waypoint = objective && Stage::ins->step()->type == StepType::MoveTo ? objective : nullptr;
+    const Stage::Step* step = Stage::ins->step();
     ChooseTarget(plane);
 
     Intent intent;
     Vec3 course = Level(plane.tr().forward());
-    if (waypoint) {
-        course = Approach(plane, waypoint->tr().position(), intent);
+    if (step && step->type == StepType::MoveTo) {
+        // While the caption is up there is no marker yet, and the plane holds its course.
+        if (objective) course = Approach(plane, objective->tr().position(), intent);
+        const bool isRace = objective && step->duration > 0;
+        intent.boosts |=
+            isRace && length(course) > kRaceBoostRange && Angle(plane.tr().forward(), course) < kAimedDegrees;
     } else if (target) {
         course = target->markType == MarkType::Flight ? Attack(plane, intent) : Strafe(plane, intent);
     } else if (const Area* zone = Area::GetClosetArea(plane.tr().position(), Area::Type::Battle)) {
