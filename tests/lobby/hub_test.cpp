@@ -39,13 +39,14 @@ TEST(Lobby, APlaneIsBoughtOnceUnlockedAndThenSelected) {
     play.Do("tap li_plane 2; tap btn_buyFlight; wait 0.3; tap btn_yes");
     play.Do("tap li_plane 1; tap btn_buyFlight; wait 0.3; tap btn_yes; tap btn_equipFlight");
     EXPECT_FALSE(play.Try("tap btn_equipFlight")) << "it is the selected one now";
+    const int levelAsSold = LobbyManager::ins->v->slots.front().part->s->l;
     play.Do("tap btn_slot0; wait 0.3; tap btn_upgrade");
 
     play.ComeBack();
     EXPECT_EQ(IdsOf(User::ins->s.vehicleSs), Ids{"swift_a"});
     EXPECT_EQ(IdsOf(User::ins->sl.vehicleSs), (Ids{"merlin_a", "pipit_a"}));
     EXPECT_EQ(LobbyManager::ins->v->object().name, "swift_a");
-    EXPECT_EQ(LobbyManager::ins->v->slots.front().part->s->l, 2);
+    EXPECT_EQ(LobbyManager::ins->v->slots.front().part->s->l, levelAsSold + 1);
     EXPECT_EQ(User::ins->GetVehicleS("pipit_a")->partSs.front()->l, 1) << "each plane has parts of its own";
 }
 
