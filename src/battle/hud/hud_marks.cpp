@@ -141,6 +141,8 @@ void UiHud::UpdateMarks(float dt) {
         if (isTimeAttack) mark->UpdateGauge();
         mark->Update(viewpoint);
     }
+    if (!viewpoint.refreshesTexts) return;
+    for (const auto& mark : marks) mark->GiveWayTo(marks);
 }
 
 }  // namespace vantoria

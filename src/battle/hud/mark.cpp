@@ -53,7 +53,10 @@ void Mark::TakeWidget(const Object& original, Object& markRoot, std::string_view
         distHome = home->anchoredPosition;
     }
     if (Text* txt_name = ComponentOf<Text>(widget.Find("txt_name"))) txt_name->SetText(name);
-    if (txt_dist) txt_dist->SetText("");
+    if (txt_dist) {
+        txt_dist->SetText("");
+        distRt = RectTransform::Of(txt_dist->object());
+    }
     ShowHitPoints();
     if (color) Tint(*color);
 }
@@ -102,9 +105,24 @@ void Mark::ShowAsPointer(bool isPointer, Vec2 outwards) {
     if (isPointer) dirGo->SetLocalRotation(Euler(0, 0, degrees(std::atan2(-outwards.x, outwards.y))));
     if (normalGo) normalGo->SetActive(!isPointer);
     if (img_hpBar) img_hpBar->SetEnabled(!isPointer);
-    if (txt_dist) {
-        RectTransform::Of(txt_dist->object()).anchoredPosition = isPointer ? -outwards * kPointerTextReach : distHome;
-    }
+    if (distRt) distRt->anchoredPosition = isPointer ? -outwards * kPointerTextReach : distHome;
+}
+
+std::optional<Vec2> Mark::textPlace() const {
+    if (!canTracking || !markRt || !distRt) return std::nullopt;
+    return markRt->anchoredPosition + distRt->anchoredPosition;
+}
+
+void Mark::GiveWayTo(std::span<const std::unique_ptr<Mark>> others) {
+    constexpr Vec2 kTextSize{120, 36};
+    const std::optional<Vec2> own = textPlace();
+    if (!own) return;
+    const auto isInTheWay = [&](const std::unique_ptr<Mark>& other) {
+        const bool comesFirst = other->dist < dist || (other->dist == dist && other->type > type);
+        const std::optional<Vec2> place = comesFirst ? other->textPlace() : std::nullopt;
+        return place && all(lessThan(abs(*place - *own), kTextSize));
+    };
+    txt_dist->opacity = std::ranges::any_of(others, isInTheWay) ? 0 : 1;
 }
 
 void Mark::UpdateGauge() {

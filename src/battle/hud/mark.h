@@ -55,6 +55,8 @@ public:
     void Update(const Viewpoint& viewpoint);
     // For time attack, where a widget's third child is a gauge of hit points.
     void UpdateGauge();
+    // Where distance texts would lie on top of each other, only the nearest mark keeps its own.
+    void GiveWayTo(std::span<const std::unique_ptr<Mark>> others);
     // Gives the widget back.
     void OnRemoved();
 
@@ -63,11 +65,13 @@ private:
     void Place(const Viewpoint& viewpoint, Vec3 position);
     void ShowAsPointer(bool isPointer, Vec2 outwards);
     void ShowHitPoints();
+    std::optional<Vec2> textPlace() const;
 
     const MarkIcon icon;
     Ref<Object> normalGo, dirGo;
     Ref<Text> txt_dist;
     Ref<Image> img_hpBar;
+    Ref<RectTransform> distRt;
     Vec2 distHome;  // Where the template has the distance text.
 };
 
