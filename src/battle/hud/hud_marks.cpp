@@ -142,6 +142,8 @@ void UiHud::UpdateMarks(float dt) {
         mark->Update(viewpoint);
     }
     if (!viewpoint.refreshesTexts) return;
+    for (const auto& mark : marks) mark->YieldToNearer(marks);
+    if (!viewpoint.refreshesTexts) return;
     for (const auto& mark : marks) mark->GiveWayTo(marks);
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr float kCircleMargin = 20;
 // From a pointer to its distance text, which stays on the inner side of it.
 constexpr Vec2 kPointerTextReach{104, 76};
+// What a distance such as "1200m" takes up.
+constexpr Vec2 kDistanceTextSize{110, 32};
 
 template <class T>
 T* ComponentOf(const Object* object) {
@@ -123,6 +125,21 @@ void Mark::GiveWayTo(std::span<const std::unique_ptr<Mark>> others) {
         return place && all(lessThan(abs(*place - *own), kTextSize));
     };
     txt_dist->opacity = std::ranges::any_of(others, isInTheWay) ? 0 : 1;
+}
+
+std::optional<Vec2> Mark::distanceTextPlace() const {
+    if (!markRt || !txt_dist || !txt_dist->object().isActive()) return std::nullopt;
+    return markRt->anchoredPosition + RectTransform::Of(txt_dist->object()).anchoredPosition;
+}
+
+void Mark::YieldToNearer(std::span<const std::unique_ptr<Mark>> marks) {
+    const std::optional<Vec2> place = distanceTextPlace();
+    if (!place) return;
+    const auto covers = [&](const std::unique_ptr<Mark>& other) {
+        const std::optional<Vec2> theirs = other->dist < dist ? other->distanceTextPlace() : std::nullopt;
+        return theirs && all(lessThan(abs(*theirs - *place), kDistanceTextSize));
+    };
+    txt_dist->SetEnabled(std::ranges::none_of(marks, covers));
 }
 
 void Mark::UpdateGauge() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "data/actor.h"
 
 namespace vantoria {
@@ -57,6 +59,8 @@ public:
     void UpdateGauge();
     // Where distance texts would lie on top of each other, only the nearest mark keeps its own.
     void GiveWayTo(std::span<const std::unique_ptr<Mark>> others);
+    // Of distance texts that would cover one another, only the nearest object's can be read, so only that is shown.
+    void YieldToNearer(std::span<const std::unique_ptr<Mark>> marks);
     // Gives the widget back.
     void OnRemoved();
 
@@ -65,6 +69,8 @@ private:
     void Place(const Viewpoint& viewpoint, Vec3 position);
     void ShowAsPointer(bool isPointer, Vec2 outwards);
     void ShowHitPoints();
+    // In the marks' root. Nothing while it has no such text on the screen.
+    std::optional<Vec2> distanceTextPlace() const;
     std::optional<Vec2> textPlace() const;
 
     const MarkIcon icon;

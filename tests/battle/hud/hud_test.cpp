@@ -9,6 +9,7 @@
 #include "engine/assets/templates.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/pool_manager.h"
 #include "support/playthrough.h"
@@ -106,6 +107,21 @@ TEST_F(HudTest, AMarkWhoseObjectIsGoneGivesBackItsWidgetAndLeavesEveryList) {
     EXPECT_FALSE(mark || hud().trackingMark || hud().GetFrontEnemyMark() || widget->activeSelf());
     EXPECT_EQ(hud().lockOnRatio, 0);
     EXPECT_TRUE(widget->IsWithin(PoolManager::ins->object()));
+}
+
+TEST_F(HudTest, OfPointersInABunchOnlyTheNearestShowsItsDistance) {
+    const auto readableCount = [] {
+        const auto isDistance = [](const VisibleText& each) { return each.name == "txt_dist"; };
+        return std::ranges::count_if(VisibleTexts(), isDistance);
+    };
+    Destroyable& nearest = PutUp("R", {300, 0, -100});
+    PutUp("R", {600, 0, -200});
+    PutUp("R", {-300, 0, -100});
+    play.Do("wait 0.3");
+    EXPECT_EQ(readableCount(), 2);
+    nearest.object().Destroy();
+    play.Do("wait 0.3");
+    EXPECT_EQ(readableCount(), 2);
 }
 
 TEST_F(HudTest, TwoThumbsSteerAndFireAtOnceAndLiftingOverAButtonReleasesTheStick) {
