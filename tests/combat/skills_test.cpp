@@ -71,6 +71,24 @@ TEST_F(Skills, APulseMissesARollingPlaneAndComesAgain) {
     EXPECT_TRUE(game.RunUntil([&] { return player.spD->c == 0; }, 20));
 }
 
+TEST_F(Skills, ARollBegunOnTheLastWarningAvoidsThePulse) {
+    for (const float reactionSeconds : {0.1F, 0.8F}) {
+        Flight& player = ParkedPlayer();
+        Flight& ace = Ace("004_TEMPEST");
+        const Object& warning = *ace.object().Find("emp/lastSecond");
+        for (int pulse = 0; pulse < 2; ++pulse) {
+            ASSERT_TRUE(game.RunUntil([&] { return warning.isActive(); }, 30));
+            game.RunSeconds(reactionSeconds);
+            player.boostGauge().SetC(player.boostGauge().m);
+            player.Evade();
+            EXPECT_FALSE(game.RunUntil([&] { return player.spD->c == 0; }, 3)) << reactionSeconds;
+        }
+        ace.object().Destroy();
+        player.object().Destroy();
+        game.RunSeconds(0.1F);
+    }
+}
+
 TEST_F(Skills, PodsHealAndSlowTheirPlaneUntilTheyAreShotDown) {
     Flight& ace = Ace("003_MEDIC");
     SkillHeal& skill = *ace.object().GetInChildren<SkillHeal>();
