@@ -4,6 +4,7 @@
 #include "battle/director/gm.h"
 #include "battle/stage/stage.h"
 #include "combat/flight/flight.h"
+#include "combat/vehicles/vehicle_part.h"
 #include "data/user.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -45,6 +46,17 @@ TEST(GroundWar, ARubyIsPaidOnceAndOnlyToThePlayer) {
     sortie.TakeOff();
     sortie.Do("wait 7");
     EXPECT_EQ(rubies(), before + 10);
+}
+
+TEST(GroundWar, AnAmmunitionCrateRefillsTheMissiles) {
+    Sortie sortie(3, Sortie::StageText(3, R"("steps": [{"type": 5, "duation": 60}],
+        "objs": ["Ammo_A_1$0*600*300^0*0*0^1*1*1"])"));
+    sortie.TakeOff();
+    const VehiclePart& launcher = *sortie.player().PartsOn(HudButton::Weapon1).front();
+    Stat::S& missiles = *StatStatic::Find(launcher.statSs, Stat::Type::ShotTotal);
+    missiles.SetC(1);
+    sortie.Do("wait 8");
+    EXPECT_EQ(missiles.c, missiles.m);
 }
 
 TEST(GroundWar, TheBombingRunEndsItsStepAndGivesTheViewBack) {

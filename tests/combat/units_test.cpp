@@ -1,4 +1,5 @@
 #include "combat/arena_test.h"
+#include "combat/flight/flight_ai.h"
 #include "combat/scenery/movers.h"
 #include "combat/scenery/tank_campain.h"
 #include "combat/shots/shot.h"
@@ -102,6 +103,58 @@ TEST_F(Units, AtMostTwoDuelTanksPickOneEnemyAndTheyFightToTheEnd) {
     EXPECT_EQ(std::ranges::count(allies, enemy, &Tank_Campain::Target), 2);
     game.RunSeconds(60);
     EXPECT_FALSE(enemy);
+}
+
+TEST_F(Units, AWanderingShipKeepsMovingAndKeepsToTheWater) {
+    Load("isles");
+    BattleShip& ship = Place<BattleShip>("Cargo_R_1", {-300, 0, -150});
+    game.RunSeconds(0.5F);
+    ship.Run(ship.Wander());
+    float farthest = 0;
+    for (int second = 0; second < 120; ++second) {
+        game.RunSeconds(1);
+        const Vec3 position = ship.tr().position();
+        ASSERT_LT(Terrain::ins->HeightAt(position.x, position.z), 1) << second;
+        farthest = std::max(farthest, distance(position, Vec3{-300, 0, -150}));
+    }
+    EXPECT_GT(farthest, 100);
+}
+
+TEST_F(Units, ATankThatHasArrivedStandsStill) {
+    Load("isles");
+    Tank& tank = Place<Tank>("Tank_R_1", {-250, 15, -750});
+    tank.HeadFor({-240, 14, -710});
+    game.RunSeconds(20);
+    for (int second = 0; second < 5; ++second) {
+        const Vec3 heading = tank.tr().forward();
+        game.RunSeconds(1);
+        EXPECT_GT(dot(heading, tank.tr().forward()), 0.99F);
+        EXPECT_LT(length(tank.rg->velocity()), 1);
+    }
+}
+
+TEST_F(Units, ASpeedRingFlingsAnyPlaneAndAnUpdraftLiftsIt) {
+    const struct {
+        const char* name;
+        Vec3 offset, gain;
+    } cases[] = {{"StageObjs/SpeedRing", {0, 0, 60}, kForward}, {"StageObjs/Updraft", {0, -250, 60}, kUp}};
+    for (const auto& c : cases) {
+        const auto travel = [&] {
+            const Object& original = Templates::Get().Load("Rewardables/Vehicles/kite_a");
+            Flight& plane = *original.Instantiate({Arena::kCenter, {}}).Get<Flight>();
+            plane.StartAs({"R"});
+            plane.object().Get<FlightAI>()->Stop();
+            plane.rg->drag = 1;
+            plane.rg->SetVelocity(kForward * 80.0F);
+            game.RunSeconds(3);
+            plane.object().Destroy();
+            return dot(plane.tr().position() - Arena::kCenter, c.gain);
+        };
+        const float unaided = travel();
+        Object& aid = Templates::Get().Load(c.name).Instantiate({Arena::kCenter + c.offset, {}});
+        EXPECT_GT(travel(), unaided + 50) << c.name;
+        aid.Destroy();
+    }
 }
 
 TEST_F(Units, EveryBombOfARaidGoesOffOnTheGround) {

@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kSecondsPerCheck = 0.05F;
 constexpr int kSecondShotMetres = 200, kReleaseMetres = 90;
+constexpr int kAlongZ = 2;
 constexpr float kFirstShotEndsAt = -12;
 constexpr float kFallSeconds = 8;
 constexpr float kThirdShotHeight = 50, kBurstHeight = -100;
@@ -26,9 +27,12 @@ constexpr float kFireballSize = 4000, kFireballDelay = 1, kFireballSeconds = 3;
 constexpr float kShakeAmount = 1, kShakeSeconds = 3;
 constexpr float kWhiteOutDelay = 2, kWhiteOutSeconds = 6, kClearingSeconds = 1.5F;
 
+// Of the cameras. The highest is drawn last, and so is the one that is seen.
+constexpr int kShowing = 0, kStandingBy = -1, kWaiting = -2, kBehindAll = -3;
+
 void Cut(Camera& from, Camera& to) {
-    from.depth = -1;
-    to.depth = 0;
+    from.depth = kStandingBy;
+    to.depth = kShowing;
 }
 
 Image* FindVeil() {
@@ -63,10 +67,10 @@ void Bomber::StartBomberSquence() {
     UiHud::ins->object().SetActive(false);
     Fly();
 
-    GM::ins->camTr->GetInChildren<Camera>()->depth = -3;
-    Cam3->depth = -2;
+    GM::ins->camTr->GetInChildren<Camera>()->depth = kBehindAll;
+    Cam3->depth = kWaiting;
     Cut(*Cam2, *Cam1);
-    TweenLocalMoveAxis(Cam1->object(), 2, kFirstShotEndsAt, Speed).Eased(Ease::Linear);
+    TweenLocalMoveAxis(Cam1->object(), kAlongZ, kFirstShotEndsAt, Speed).Eased(Ease::Linear);
     Run(BomberSquence());
 }
 

@@ -18,6 +18,7 @@ constexpr float kTurnRate = 15;
 constexpr float kDriveSpeed = 10;
 constexpr float kSecondsPerSearch = 1;
 constexpr float kSecondsToThink = 1;
+constexpr float kAttackChance = 0.5F;
 constexpr float kSecondsToAim = 3;
 constexpr float kShellDamage = 150;
 
@@ -33,6 +34,12 @@ void Tank_Campain::Describe(Type<Tank_Campain>& type) {
     type.Field("parts", &Tank_Campain::parts);
     type.Action("Attack", &Tank_Campain::Attack);
     type.Action("EndAttack", &Tank_Campain::EndAttack);
+    type.Check(&Tank_Campain::CheckAsset);
+}
+
+void Tank_Campain::CheckAsset(AssetCheck& check) const {
+    check.Require(object().Get<Destroyable>() && object().Get<Rigidbody>(), "it needs a Destroyable and a Rigidbody");
+    check.Require(materials.empty() || materials.size() == 2, "it needs a material for each side, or none");
 }
 
 void Tank_Campain::Start() {
@@ -87,7 +94,7 @@ void Tank_Campain::Fight() {
         if (isInRange && AttackDelay > kSecondsToAim) Fire();
     } else if ((ThinkDelay += dt) > kSecondsToThink) {
         ThinkDelay = 0;
-        if (Random::game().Value() < 0.5F) stat = TanksStates::Attack;
+        if (Random::game().Value() < kAttackChance) stat = TanksStates::Attack;
     }
 }
 

@@ -51,6 +51,7 @@ private:
     void Fire();
     void Drive();
     void TurnToTarget();
+    void CheckAsset(AssetCheck& check) const;
 
     float secondsToNextSearch = 0;
 };

@@ -92,8 +92,8 @@ void DeployItem::OnStep() {
     } else {
         checkExplosion = true;
     }
-    if (hasWeapon) WorkWeapon();
     if (isExplosive) CheckFuse(dt);
+    if (hasWeapon) WorkWeapon();
 }
 
 void DeployItem::Follow(float dt) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kDrivePerStep = 0.3F;
 constexpr float kTurnPerStep = 0.3F;
+constexpr float kArrivalDistance = 6;
 constexpr float kShoreLookAhead = 25;
 constexpr float kShoreHeight = 3;
 constexpr float kSecondsPerWander = 10;
@@ -38,7 +39,10 @@ void Tank::OnCreate() {
 
 void Tank::OnStep() {
     const Vec3 offset = object().InverseTransformPoint(targetPos);
-    Vec2 stick = ClampLength(Vec2{offset.x, offset.z}, 1);
+    const Vec2 way{offset.x, offset.z};
+    // It can never stand exactly on the point, and would turn round it for ever.
+    if (length(way) < kArrivalDistance) return;
+    Vec2 stick = ClampLength(way, 1);
     if (IsShoreAhead(object().position(), object().forward() * std::copysign(1.0F, stick.y))) stick.y = 0;
     OnInputUpdate(stick, Time::stepLength());
 }

@@ -1,3 +1,4 @@
+#include "battle/controls/ui_virtual_controller.h"
 #include "battle/hud/ui_hud.h"
 #include "battle/time_attack/time_attack_run.h"
 #include "combat/battle_link.h"
@@ -88,6 +89,17 @@ TEST_F(WhaleFight, TheScreenComesBackWhenTheWhaleVanishesInAnAct) {
     Behemoth::ins->object().Destroy();
     play.Do("wait 0.1");
     EXPECT_TRUE(playerHasScreen());
+}
+
+TEST_F(WhaleFight, ControlsLetGoOfWhileTheDisplayIsAwayDoNotStick) {
+    play.Do("wait 6.4; press btn_boost; stick 1 0; wait 0.2");
+    Hurt(50000);
+    play.Do("wait 0.5; release btn_boost; stick 0 0; wait 6");
+    ASSERT_TRUE(playerHasScreen());
+    player().boostGauge().SetC(player().boostGauge().m);
+    play.Do("wait 4");
+    EXPECT_EQ(player().boostGauge().c, player().boostGauge().m);
+    EXPECT_EQ(UiVirtualController::ins->move, Vec2{});
 }
 
 TEST_F(WhaleFight, TheEntranceSparesThePlayerAndGivesWayToTheEndOfTheRun) {
