@@ -23,7 +23,6 @@ constexpr std::array kFontFiles = {
     "/usr/share/fonts/truetype/play/Play-Bold.ttf",
     "/usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf",
 };
-constexpr char32_t kNoBreakSpace = 0xA0;
 
 FT_Pos ToFixed(float pixels) {
     return std::lround(pixels * 64);

@@ -7,6 +7,8 @@
 
 namespace vantoria {
 
+inline constexpr char32_t kNoBreakSpace = 0xA0;
+
 // One character as some face draws it. Lengths are fractions of the font size, so a text measures the same in any
 // window.
 struct Glyph {

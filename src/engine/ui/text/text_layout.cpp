@@ -85,10 +85,11 @@ float TextLayout::WidestLine() const {
     return widest;
 }
 
-// Lines end at blanks, in Korean as in English. Only a word longer than a whole line is split.
+// Lines end at blanks, in Korean as in English. What is longer than a whole line is split at a no-break space if it
+// has one, and only otherwise within a word.
 void TextLayout::BreakLines(float maxWidth) {
     lines.clear();
-    size_t begin = 0, lastBlank = 0;
+    size_t begin = 0, lastBlank = 0, lastJoin = 0;
     float width = 0;
     const auto endLine = [&](size_t end, size_t next) {
         lines.push_back({begin, end, WidthOf(begin, end)});
@@ -101,9 +102,11 @@ void TextLayout::BreakLines(float maxWidth) {
             width = 0;
         } else if (letters[i].character == U' ') {
             lastBlank = i;
+        } else if (letters[i].character == kNoBreakSpace) {
+            lastJoin = i;
         } else if (width > maxWidth && i > begin) {
-            if (lastBlank > begin) {
-                endLine(lastBlank, lastBlank + 1);
+            if (const size_t gap = lastBlank > begin ? lastBlank : lastJoin; gap > begin) {
+                endLine(gap, gap + 1);
             } else {
                 endLine(i, i);
             }
