@@ -21,9 +21,8 @@ void BakeModel(const Job& job) {
     const models::RecipeResult result = models::BuildRecipe(job.source());
     for (const models::Model& model : result.models) {
         WriteFile(job.Result(".glb").replace_filename(model.name + ".glb"), EncodeGlb(model));
+        if (result.isPlane) WriteIcon(model, job.baked / "sprites/planes" / (model.name + ".png"));
     }
-    const models::Model& model = result.models.front();
-    if (result.isPlane) WriteIcon(model, job.baked / "sprites/planes" / (model.name + ".png"));
 }
 
 }  // namespace vantoria::bake

@@ -19,6 +19,7 @@ RecipeResult BuildRecipe(const std::filesystem::path& file) {
         Model base = builder.Build(recipe, palette.With(variant));
         const std::string variantName = name + "_" + variant.Get<std::string>("suffix");
         result.models.push_back(Assemble(variantName, builder.Build(variant, palette, std::move(base))));
+        if (result.isPlane) CompletePlane(result.models.back());
     }
     return result;
 }

@@ -39,7 +39,7 @@ void Wreck(Model& model, const Recipe& part, const Palette& palette) {
     if (dent <= 0) part["ruin"].Fail("must be above 0");
     model = {.mesh = model.Flattened()};
     for (const Recipe& hole : part.Items("tear")) model.mesh.TearOut(ReadRegion(hole.As<std::string>(), hole));
-    if (part.Has("tear")) model.mesh.Line(palette.Named("soot", part).front());
+    if (part.Has("tear")) model.mesh.Line(palette.Named("charcoal", part).front());
     Ruin(model.mesh, dent);
 }
 
