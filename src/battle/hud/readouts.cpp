@@ -3,6 +3,7 @@
 #include "battle/hud/hud_texts.h"
 #include "data/balance.h"
 #include "engine/assets/localization.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
@@ -30,6 +31,7 @@ void UiBuffOverlay::Describe(Type<UiBuffOverlay>& type) {
 }
 
 void UiBuffOverlay::ApplyDmgEffect() {
+    if (AudioSource* thud = object().Get<AudioSource>()) thud->Play();
     Restart(cor, IEnum_applyDmgEffect());
 }
 

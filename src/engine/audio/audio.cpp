@@ -63,6 +63,15 @@ void Audio::PlayAt(const AudioClip& clip, Vec3 position, float volume) {
     if (clip) voices.push_back({.clip = clip, .volume = volume, .pausable = false, .position = position});
 }
 
+AudioDevice::Setting Audio::Heard(const AudioClip& clip) const {
+    AudioDevice::Setting loudest{.gain = 0};
+    for (const Voice& voice : voices) {
+        const bool sounds = voice.clip == clip && voice.channel != kNoChannel;
+        if (sounds && voice.setting.gain > loudest.gain) loudest = voice.setting;
+    }
+    return loudest;
+}
+
 void Audio::Start(AudioSource& source, const AudioClip& clip, bool isOneShot, float volumeScale) {
     if (!clip || !source.isActiveAndEnabled()) return;
     const float pitchScale = 1 + jitter.Range(-source.pitchJitter, source.pitchJitter);

@@ -34,6 +34,9 @@ public:
     // An effect from a place in the world, with no source of its own.
     void PlayAt(const AudioClip& clip, Vec3 position, float volume = 1);
 
+    // How the loudest playing of that clip reaches the device; a gain of 0 when none does.
+    AudioDevice::Setting Heard(const AudioClip& clip) const;
+
     // For the engine's frame.
     void Update(float realSeconds);
 

@@ -14,11 +14,15 @@
 namespace vantoria {
 namespace {
 
+// Leaves room for the sounds of a battle to add up, so that the limiter has only the rare peak to hold down.
+constexpr float kHeadroom = 0.6F;
+
 class OpenAlDevice : public AudioDevice {
 public:
     OpenAlDevice(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
         alcMakeContextCurrent(context);
         alDistanceModel(AL_NONE);  // Distance is already in each channel's gain.
+        alListenerf(AL_GAIN, kHeadroom);
         alGenSources(kChannels, sources.data());
         for (ALuint source : sources) alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     }
