@@ -8,10 +8,28 @@ vary vec4 vFog;
 vary vec2 vGlowAndOpenness;
 
 #ifdef VERTEX
+float brightest(vec3 color) { return max(color.r, max(color.g, color.b)); }
+float dullest(vec3 color) { return min(color.r, min(color.g, color.b)); }
+
+// A plane that flies for the other side keeps its pattern and trades its colours. Glass, lamps and soot stay.
+vec3 repainted(vec3 paint) {
+    bool stays = aColor.a > .9 || aUv.x > 0. || brightest(paint) < .02;
+#if defined(TURNED_FRIENDLY)
+    bool isCoat = paint.r > .3 && paint.g < .15;
+    vec3 turned = linear(isCoat ? vec3(.95, .97, 1.) : brightest(paint) > .4 ? vec3(.16, .7, .96) : vec3(.2, .5, .95));
+#elif defined(TURNED_HOSTILE)
+    bool isCoat = dullest(paint) > .4;
+    vec3 turned = linear(isCoat ? vec3(.83, .15, .2) : brightest(paint) > .4 ? vec3(.23, .25, .31) : vec3(.91, .68, .26));
+#else
+    vec3 turned = paint;
+#endif
+    return stays ? paint : turned;
+}
+
 void main() {
     vPosition = worldPosition();
     vNormal = worldNormal();
-    vPaint = vec4(aColor.rgb * linear(aTint.rgb), aColor.a);
+    vPaint = vec4(repainted(aColor.rgb) * linear(aTint.rgb), aColor.a);
     vGlowAndOpenness = aUv;
     vFog = vec4(haze(normalize(vPosition - eye)), fog(distance(vPosition, eye)));
     gl_Position = viewProjection * vec4(vPosition, 1.);
@@ -34,8 +52,9 @@ float sunlight(vec3 normal) {
 float sunlight(vec3 normal) { return 1.; }
 #endif
 
-// Paint keeps this much of its colour in the dark, and more far off, so that a night battle can still be read.
-const vec3 kLeastFill = vec3(.1, .115, .16);
+// Paint keeps this much of its colour in the dark, and most where it faces the eye, so that a plane against the sun or
+// in a night battle can still be read.
+const vec3 kLeastFill = vec3(.16, .18, .24);
 
 void main() {
     vec3 normal = normalize(vNormal);
@@ -46,7 +65,7 @@ void main() {
     float lit = open * sunlight(normal);
     float edge = sq(1. - clamp(-dot(normal, view), 0., 1.));
 
-    vec3 leastFill = kLeastFill * (1. + 1.5 * smoothstep(60., 400., distance(vPosition, eye)));
+    vec3 leastFill = kLeastFill * (1.9 - edge * 1.2);
     vec3 fill = max(mix(groundFill, skyFill, normal.y * .5 + .5), leastFill) * (.35 + .65 * open);
     vec3 color = vPaint.rgb * (light * max(dot(normal, toLight), 0.) * lit + fill);
     // The rim takes the paint's tint, or bright paint would turn chalky.
@@ -55,7 +74,16 @@ void main() {
     vec3 skyInGlass = mix(rim, midSky, sqrt(abs(mirrored.y))) * smoothstep(.1, .16, mirrored.y);
     color += skyInGlass * sq(sq(gloss)) * (.3 + .6 * edge);
 
+    float hidden = vFog.a;
+#ifdef STANDS_OUT
+    // Under a sunset every coat turns the colour of the land. So a far plane shows its own, deepened, with a dark edge.
+    float far = smoothstep(90., 320., distance(vPosition, eye));
+    float sunset = smoothstep(-.1, .25, horizon.r - horizon.b);
+    vec3 bold = vPaint.rgb * mix(1., .42 + .58 * vPaint.b, sunset) * (.85 + .25 * normal.y) * (1. - .45 * edge * edge);
+    color = mix(color, bold, far * .85);
+    hidden *= .4;
+#endif
     color = mix(color, vPaint.rgb * 1.5, vGlowAndOpenness.x);
-    pixel = develop(mix(color, vFog.rgb, vFog.a));
+    pixel = develop(mix(color, vFog.rgb, hidden));
 }
 #endif

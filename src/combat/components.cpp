@@ -10,6 +10,7 @@
 #include "combat/flight/flight.h"
 #include "combat/flight/flight_ai.h"
 #include "combat/flight/flight_setup.h"
+#include "combat/flight/livery.h"
 #include "combat/scenery/movers.h"
 #include "combat/scenery/tank_campain.h"
 #include "combat/shots/explosion.h"
@@ -35,7 +36,7 @@ namespace vantoria {
 void RegisterCombatComponents(Registry& registry) {
     registry.Add<Destroyable, Controllable, HitBox, HitableObject, HitEffect, Area, CollectableItem>();
     registry.Add<Vehicle, VehiclePart, VehiclePartStatChanger, VehiclePartWeapon>();
-    registry.Add<Flight, FlightAI, FlightSetup, Boost, SpeedFx, CamEffect>();
+    registry.Add<Flight, FlightAI, FlightSetup, Livery, Boost, SpeedFx, CamEffect>();
     registry.Add<ShotFwdSimple, ShotUniversal, ShotMissile, ShotLaser, Explosion>();
     registry.Add<Turret, TurretBaseVehicle, Tank, Car, BattleShip, Airship, DeathBurst>();
     registry.Add<ActiveTimer, SkillEmp, SkillHeal, SkillSpeeder, SkillLvChecker, SkillRollingFire, SkillNotice>();

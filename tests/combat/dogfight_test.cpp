@@ -3,6 +3,8 @@
 #include "engine/assets/templates.h"
 #include "engine/nav/nav_graph.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "foundation/layer.h"
 
@@ -16,6 +18,26 @@ TEST_F(Dogfight, TwoSquadsFightUntilOneIsGone) {
     game.RunFrames(1);
     arena.squadSize = 0;
     EXPECT_TRUE(game.RunUntil([&] { return arena.CountOf("A") == 0 || arena.CountOf("R") == 0; }, 3600));
+}
+
+TEST_F(Dogfight, APlaneWearsTheColoursOfTheSideItFliesForNow) {
+    const struct {
+        const char *plane, *side, *paint;
+    } cases[] = {{"kite_a", "A", "plane_turned_friendly"},
+                 {"kite_a", "R", "plane"},
+                 {"tern_a", "R", "plane_turned_hostile"},
+                 {"tern_a", "A", "plane"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", c.plane, c.side));
+        Flight& plane = arena.Launch(c.plane, {c.side}, {Arena::kCenter});
+        EXPECT_EQ(plane.meshRoot->Find("body")->Get<MeshRenderer>()->sharedMaterial(), Material::Load(c.paint));
+        const Vec4 trail = plane.trails[0]->ink.edge;
+        EXPECT_EQ(trail.b > trail.r, c.side == kPlayerSide);
+
+        // The next case takes the same plane from the pool.
+        Hurt(plane, kTargetHp);
+        game.RunSeconds(4);
+    }
 }
 
 TEST_F(Dogfight, PlanesStillFlyFireAndKeepTheirSideAfterHundredsOfReuses) {

@@ -7,6 +7,7 @@
 #include "combat/flight/cam_effect.h"
 #include "combat/flight/engine_effects.h"
 #include "combat/flight/flight_ai.h"
+#include "combat/flight/livery.h"
 #include "combat/weapons/vehicle_part_weapon.h"
 #include "data/db.h"
 #include "data/user.h"
@@ -141,6 +142,7 @@ void Flight::DressForMode() {
     const bool isFlying = mode != Mode::Show;
     if (aSource_engine) aSource_engine->SetEnabled(isFlying && !isAi);
     if (speedFx) speedFx->object().SetActive(isFlying && isLocal);
+    if (const Livery* livery = object().Get<Livery>(); livery && isAi) livery->Dress(*this);
     if (landingGears) landingGears->SetActive(!isFlying);
     for (const Ref<TrailRenderer>& trail : trails) trail->object().SetActive(isFlying);
     if (!isBoss) {
