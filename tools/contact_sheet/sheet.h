@@ -8,7 +8,9 @@ namespace vantoria {
 class Sheet {
 public:
     Sheet(int columns, int count, glm::ivec2 cellSize)
-        : columns(columns), bitmap(columns * cellSize.x, (count + columns - 1) / columns * cellSize.y) {}
+        : columns(columns),
+          cellSize(cellSize),
+          bitmap(columns * cellSize.x, (count + columns - 1) / columns * cellSize.y) {}
 
     void Add(const Bitmap& picture) {
         const int left = filled % columns * picture.width;
@@ -19,10 +21,17 @@ public:
         filled++;
     }
 
-    void Save(const std::filesystem::path& file) const { bitmap.SavePng(file); }
+    // The cells that the last row has left over take the colour of the first picture's corner.
+    void Save(const std::filesystem::path& file) {
+        for (int y = bitmap.height - cellSize.y; filled % columns != 0 && y < bitmap.height; y++) {
+            for (int x = filled % columns * cellSize.x; x < bitmap.width; x++) bitmap.Set(x, y, bitmap.At(0, 0));
+        }
+        bitmap.SavePng(file);
+    }
 
 private:
     int columns;
+    glm::ivec2 cellSize;
     int filled = 0;
     Bitmap bitmap;
 };

@@ -22,7 +22,7 @@ constexpr Vec3 kPortraitOffset{-10, 3, 18};
 constexpr Vec3 kWreckOffset{-7, 2.5F, 20};
 
 // From that far off only a long lens fills the picture. The chase camera widens it again by itself.
-constexpr float kPortraitFieldOfView = 15;
+constexpr float kPortraitFieldOfView = 10;
 constexpr float kZoomPerSecond = 1.2F;
 
 constexpr float kEndingSeconds = 4;

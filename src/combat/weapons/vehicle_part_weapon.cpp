@@ -21,6 +21,9 @@ constexpr FirePoint kFirePoints[] = {
     {"fRoot5", {2, -2, 1}}, {"fRoot6", {-4, -2, 1}}, {"fRoot7", {4, -2, 1}},
 };
 
+// A plane's shots start clear below its body. Its flashes are shown higher, where the guns are.
+constexpr Vec3 kGunsAboveFirePoint{0, 1.5F, 1};
+
 // The nose, the wings, both, or two under each wing.
 std::span<const FirePoint> FirePointsFor(int count) {
     constexpr size_t kFirstByCount[] = {0, 0, 1, 0, 3};
@@ -99,9 +102,10 @@ void VehiclePartWeapon::PostSetup() {
     shotLasers.clear();
     const bool isEnemy = object().tag != kPlayerSide;
     const Ref<Object> flash = isEnemy && enemyMuzzlePtcP ? enemyMuzzlePtcP : muzzlePtcP;
+    const Vec3 flashOffset = ownsFirePoints ? kGunsAboveFirePoint : Vec3{};
     for (const Ref<Object>& fireRoot : fireRoots) {
         if (flash) {
-            muzzlePtcs.emplace_back(PoolManager::ins->GetObjectFromPool(*flash, *fireRoot, Vec3{}, Quat{}));
+            muzzlePtcs.emplace_back(PoolManager::ins->GetObjectFromPool(*flash, *fireRoot, flashOffset, Quat{}));
             muzzlePtcs.back()->SetActive(false);
         }
         MountLaser(*fireRoot);

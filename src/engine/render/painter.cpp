@@ -55,7 +55,7 @@ void Painter::Paint(const FrameValues& frame, GLuint framebuffer, glm::ivec4 vie
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     shadowMap.Bind(gl::kShadowMapUnit);
     PaintMeshes(entries);
-    PaintEffects(frame.viewProjection);
+    PaintEffects();
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
@@ -109,7 +109,7 @@ void Painter::DrawInstances(const Mesh& mesh, size_t first, size_t count) {
     Renderer::Get().Count(mesh.triangleCount() * static_cast<int>(count));
 }
 
-void Painter::PaintEffects(const Mat4& viewProjection) {
+void Painter::PaintEffects() {
     using Corner = EffectBatch::Corner;
     const std::span<const Corner> corners = list.effects().Sorted();
     if (corners.empty()) return;
@@ -126,7 +126,6 @@ void Painter::PaintEffects(const Mat4& viewProjection) {
     ReserveQuadIndices(quads);
 
     effectProgram.Use();
-    glUniformMatrix4fv(effectProgram.Uniform("viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     effectShapes.Bind(0);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -37,7 +37,7 @@ private:
     void PaintShadows(Entries entries);
     void PaintMeshes(Entries entries);
     void DrawInstances(const Mesh& mesh, size_t first, size_t count);
-    void PaintEffects(const Mat4& viewProjection);
+    void PaintEffects();
     void ReserveQuadIndices(size_t quads);
 
     bool isSoftware_;

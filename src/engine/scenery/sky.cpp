@@ -17,9 +17,14 @@ constexpr Vec2 kKeyLightHeights{15, 50};
 constexpr float kMoonLightHeight = 38;
 // A low light grazes the ground, and needs more strength to colour it.
 constexpr Vec2 kSunLightIntensities{2.15F, 1.4F};
+// Cloud dims the sun so much that the land would lose its relief, and snow turn the colour of slate.
+constexpr float kOvercastGain = 2.2F;
 
 // Below this the last of the sunset has gone, and the glow in the haze is the moon's.
 constexpr float kAfterglowEnds = -14;
+
+// Storm clouds are slate blue against the paler haze under them.
+constexpr Color kStormCast{1, 0.97F, 1.14F};
 
 constexpr Vec2 kQuadCorners[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
 
@@ -52,6 +57,14 @@ Geometry BuildStars() {
         AddQuad(stars, {.position = direction, .color = {color, std::pow(dice.Value(), inBand ? 12.0F : 5.0F)}});
     }
     return stars;
+}
+
+float CoverOf(Drawable& clouds) {
+    return clouds.material()->GetFloat("_Intens") / kFullCloudIntensity;
+}
+
+float OvercastOf(Drawable& clouds) {
+    return glm::smoothstep(0.2F, 0.95F, CoverOf(clouds));
 }
 
 Color Times(Color a, Color b) {
@@ -121,18 +134,18 @@ void SkyDome::OnLateUpdate() {
 
 void SkyDome::ColorTheAir(float sunHeight) {
     const Color sky = material()->GetColor("_SkyColor");
-    const Color tint = clouds->material()->GetColor("_TintColor");
-    const float cover = clouds->material()->GetFloat("_Intens") / kFullCloudIntensity;
-    const float overcast = glm::smoothstep(0.2F, 0.95F, cover);
-    material()->SetFloat("cover", cover);
+    const Color tint = Times(clouds->material()->GetColor("_TintColor"), kStormCast);
+    const float overcast = OvercastOf(*clouds);
+    material()->SetFloat("cover", CoverOf(*clouds));
 
     RenderSettings& air = RenderSettings::Get();
     air.toSun = (sunHeight > kAfterglowEnds ? sun : moon)->direction();
-    air.sunGlow = glow.Evaluate(sunHeight) * std::sqrt(sunGlow->material()->GetColor("_Color").r);
+    // Yellow glare on a grey haze would turn it green, so it is gone by the time the sky has closed.
+    air.sunGlow = glow.Evaluate(sunHeight) * std::sqrt(sunGlow->material()->GetColor("_Color").r * (1 - overcast));
     air.midSky = Lerp(sky, tint * 0.86F, overcast * 0.8F);
     air.zenith = Lerp(Times(sky, zenithShade.Evaluate(sunHeight)), tint * 0.6F, overcast);
-    air.cloudLit = Lerp(cloudLit.Evaluate(sunHeight), tint * 1.3F, overcast);
-    air.cloudShade = Lerp(cloudShade.Evaluate(sunHeight), Times(tint, {0.56F, 0.58F, 0.66F}), overcast);
+    air.cloudLit = Lerp(cloudLit.Evaluate(sunHeight), tint * 1.5F, overcast);
+    air.cloudShade = Lerp(cloudShade.Evaluate(sunHeight), Times(tint, {0.44F, 0.47F, 0.56F}), overcast);
     air.rim = Lerp(rim.Evaluate(sunHeight), tint * 1.4F, overcast);
     air.ambientGround = Lerp(groundFill.Evaluate(sunHeight), air.ambientSky * 0.8F, overcast);
 }
@@ -144,7 +157,8 @@ void SkyDome::AimKeyLights(float sunHeight) {
     const float day = InverseLerp(5, 40, sunHeight);
     aim(*sunLight, Lerp(kKeyLightHeights.x, kKeyLightHeights.y, day));
     aim(*moonLight, kMoonLightHeight);
-    sunLight->intensity = Lerp(kSunLightIntensities.x, kSunLightIntensities.y, day);
+    sunLight->intensity = Lerp(kSunLightIntensities.x, kSunLightIntensities.y, day) *
+                          Lerp(1, kOvercastGain, std::pow(OvercastOf(*clouds), 2.0F));
 }
 
 void SkyDome::Draw(DrawList& list) {
