@@ -91,8 +91,9 @@ void User::ChangeVehicle(const VehicleRecord& record) {
 
 void User::SetFlightSsStats() {
     for (const auto& plane : s.vehicleSs) {
-        if (const auto* original = plane->p<Rewardable>())
+        if (const auto* original = plane->p<Rewardable>()) {
             plane->statSs = StatStatic::Duplicate(original->recordStats());
+        }
     }
 }
 

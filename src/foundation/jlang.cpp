@@ -18,8 +18,9 @@ void ReadValue(const Json& json, JLang::Data& pair) {
         pair = {texts.Translate(term, "ko"), texts.Translate(term, "en")};
         return;
     }
-    if (!json["ko"].IsString() || !json["en"].IsString())
+    if (!json["ko"].IsString() || !json["en"].IsString()) {
         throw Error("expected a term, or a \"ko\" and an \"en\" text");
+    }
     pair = {json["ko"].AsString(), json["en"].AsString()};
 }
 

@@ -135,8 +135,9 @@ protected:
         for (const char* button : {"btn_hangar", "btn_slot0", "btn_upgrade"}) Tap(button);
         EXPECT_LT(Owned("gold"), gold);
 
-        for (const char* button : {"LobbyManager.OnClick_flightSelectorBack", "btn_options", "btn_loadCloud"})
+        for (const char* button : {"LobbyManager.OnClick_flightSelectorBack", "btn_options", "btn_loadCloud"}) {
             Tap(button);
+        }
         play.Do("tap btn_yes; until scene 0_splash 5; until scene 2_lobby 15");
         EXPECT_EQ(Owned("gold"), gold);
     }

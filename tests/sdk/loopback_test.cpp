@@ -54,8 +54,9 @@ public:
     void Reset() {
         Serve(kMainIndex, R"({"APPS": {"self": "air"}, "CATEGORYS": {"air": "HOST/category.json"}})");
         Serve(kCategory, category());
-        for (const char* name : {"bg", "got", "back", "more", "start", "x"})
+        for (const char* name : {"bg", "got", "back", "more", "start", "x"}) {
             Serve(fmt::format("/{}.png", name), Png(12, 4));
+        }
         for (int app = 0; app < kApps; ++app) Serve(fmt::format("/app{}.png", app), Png(8, 8));
     }
     void Serve(const std::string& path, const std::string& body) {

@@ -90,7 +90,8 @@ void Until(Driver& driver, Words& words) {
 std::optional<VisibleButton> FindButton(std::string_view what, int index) {
     std::vector<VisibleButton> buttons = VisibleButtons();
     std::erase_if(buttons, [what](const VisibleButton& button) { return !IsCalled(button, what); });
-    std::ranges::stable_partition(buttons, [](const VisibleButton& button) { return !button.isCovered; });
+    std::stable_partition(buttons.begin(), buttons.end(),
+                          [](const VisibleButton& button) { return !button.isCovered; });
     if (index < 0 || index >= std::ssize(buttons)) return std::nullopt;
     return buttons[index];
 }

@@ -23,8 +23,9 @@ size_t AnyPlace(Random& random, const std::string& text) {
 
 void ReplaceNextNumber(Random& random, std::string& text, size_t from) {
     const size_t start = text.find_first_of(kDigits, from);
-    if (start != text.npos)
+    if (start != text.npos) {
         text.replace(start, text.find_first_not_of(kDigits, start) - start, random.Pick(kOddNumbers));
+    }
 }
 
 void Collect(Json& value, std::vector<Json*>& values) {

@@ -15,21 +15,19 @@ namespace vantoria {
 class AssetCheck;
 
 struct Language {
-    std::string_view name;     // As the options keep it: "Korean".
-    std::string_view code;     // As the text files and the device name it: "ko".
-    std::string_view ownName;  // As its speakers write it.
+    std::string_view name;  // As the options keep it: "Korean".
+    std::string_view code;  // As the text files and the device name it: "ko".
 };
 
 // The game's texts by term. Every file in assets/texts/ holds {"Term": {"en": "...", "ko": "..."}, ...}.
 class Localization : public System<Localization> {
 public:
-    static constexpr std::array<Language, 2> kLanguages{{{"English", "en", "English"}, {"Korean", "ko", "한국어"}}};
+    static constexpr std::array<Language, 2> kLanguages{{{"English", "en"}, {"Korean", "ko"}}};
 
     // Starts in the device's language, or in English when there are no texts in that one.
     explicit Localization(std::string_view deviceLanguage);
 
     std::string_view language() const { return kLanguages[current].name; }
-    std::string_view languageCode() const { return kLanguages[current].code; }
     // A name that is not one of the languages changes nothing.
     void SetLanguage(std::string_view name);
     Event<> onLanguageChanged;

@@ -86,8 +86,9 @@ void Merge(Json& base, Json overrides) {
 bool Substitute(Json& value, const Json& params) {
     if (value.IsArray()) {
         Json::Array& items = value.AsArray();
-        for (auto item = items.begin(); item != items.end();)
+        for (auto item = items.begin(); item != items.end();) {
             item = Substitute(*item, params) ? item + 1 : items.erase(item);
+        }
     } else if (value.IsObject()) {
         Json::Object& members = value.AsObject();
         for (auto member = members.begin(); member != members.end();) {
@@ -100,7 +101,8 @@ bool Substitute(Json& value, const Json& params) {
             return !value.IsNull();
         }
         for (const auto& [name, param] : params.AsObject()) {
-            text = ReplaceAll(std::move(text), "${" + name + "}", param.IsString() ? param.AsString() : param.Dump());
+            const std::string placeholder = "${" + name + "}";
+            text = ReplaceAll(std::move(text), placeholder, param.IsString() ? param.AsString() : param.Dump());
         }
         value = std::move(text);
     }

@@ -5,7 +5,6 @@
 namespace vantoria {
 namespace {
 
-constexpr float kMutedDecibels = -80;
 constexpr float kFaintest = 0.004F;  // A gain that is not worth a channel.
 
 size_t GroupNamed(std::string_view name) {
@@ -59,10 +58,6 @@ void Audio::PauseSources(bool paused) {
     for (Voice& voice : voices) voice.isPaused = paused && voice.pausable;
 }
 
-void Audio::PlayAt(const AudioClip& clip, Vec3 position, float volume) {
-    if (clip) voices.push_back({.clip = clip, .volume = volume, .pausable = false, .position = position});
-}
-
 AudioDevice::Setting Audio::Heard(const AudioClip& clip) const {
     AudioDevice::Setting loudest{.gain = 0};
     for (const Voice& voice : voices) {
@@ -113,7 +108,7 @@ void Audio::Update(float realSeconds) {
 }
 
 AudioDevice::Setting Audio::Hear(const Voice& voice) const {
-    const float gain = voice.volume * masterVolume_ * GainOf(groupDecibels[static_cast<size_t>(voice.group)]);
+    const float gain = voice.volume * masterVolume * GainOf(groupDecibels[static_cast<size_t>(voice.group)]);
     if (!voice.spatial || listeners.empty()) return {gain, voice.pitch};
 
     const Pose& ears = listeners.back()->object().pose();
@@ -129,7 +124,7 @@ void Audio::ShareChannels() {
     audible.clear();
     for (Voice& voice : voices) {
         voice.setting = Hear(voice);
-        if (voice.isPaused || voice.setting.gain < kFaintest * masterVolume_ || masterVolume_ == 0) {
+        if (voice.isPaused || voice.setting.gain < kFaintest * masterVolume || masterVolume == 0) {
             FreeChannel(voice);
         } else {
             audible.push_back(&voice);

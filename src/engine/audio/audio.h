@@ -9,6 +9,8 @@
 
 namespace vantoria {
 
+inline constexpr float kMutedDecibels = -80;
+
 // Keeps time for every sound that is playing, and gives the device's channels to the loudest of them.
 class Audio : public System<Audio> {
 public:
@@ -17,9 +19,8 @@ public:
     void SetOutput(AudioOutput output);
     AudioDevice* device() const { return device_.get(); }
 
-    float masterVolume() const { return masterVolume_; }
-    void SetMasterVolume(float volume) { masterVolume_ = Clamp01(volume); }
-    // "bgmVol" or "sfxVol", in decibels: 0 is full and -80 is off. Throws at another name.
+    void SetMasterVolume(float volume) { masterVolume = Clamp01(volume); }
+    // "bgmVol" or "sfxVol", in decibels: 0 is full and kMutedDecibels is off. Throws at another name.
     float mixerVolume(std::string_view name) const;
     void SetMixerVolume(std::string_view name, float decibels);
 
@@ -30,9 +31,6 @@ public:
     void SetInBackground(bool inBackground);
     // Pauses or resumes every pausable source.
     void PauseSources(bool paused);
-
-    // An effect from a place in the world, with no source of its own.
-    void PlayAt(const AudioClip& clip, Vec3 position, float volume = 1);
 
     // How the loudest playing of that clip reaches the device; a gain of 0 when none does.
     AudioDevice::Setting Heard(const AudioClip& clip) const;
@@ -86,7 +84,7 @@ private:
     std::vector<int> freeChannels;
     std::vector<Ref<AudioListener>> listeners;
     Random jitter;
-    float masterVolume_ = 1;
+    float masterVolume = 1;
     float groupDecibels[2] = {0, 0};
     bool isPaused_ = false;
     bool isInBackground = false;

@@ -39,14 +39,6 @@ void AudioSource::Stop() {
     Audio::Get().ForVoicesOf(*this, [](Audio::Voice& voice) { voice.isOver = true; });
 }
 
-void AudioSource::Pause() {
-    Audio::Get().ForVoicesOf(*this, [this](Audio::Voice& voice) { voice.isPaused = pausable; });
-}
-
-void AudioSource::UnPause() {
-    Audio::Get().ForVoicesOf(*this, [](Audio::Voice& voice) { voice.isPaused = false; });
-}
-
 bool AudioSource::isPlaying() const {
     bool isRunning = false;
     Audio::Get().ForVoicesOf(*this, [&](const Audio::Voice& voice) { isRunning |= !voice.isOver && !voice.isPaused; });

@@ -8,8 +8,7 @@ namespace vantoria {
 enum class MixerGroup { Sfx, Bgm };
 
 // Plays its clip, and any number of one-shots over it. Volume and pitch may change while they play. When the source is
-// switched off, loops and music stop, while a short effect rings out where it was: a pooled shot may go before its
-// bang.
+// switched off, loops and music stop, while a short effect rings out where it was: a pooled shot may go first.
 class AudioSource : public Component {
 public:
     AudioClip clip;
@@ -30,10 +29,8 @@ public:
     // From the start. Nothing plays while the source is switched off.
     void Play();
     void PlayOneShot(const AudioClip& sound, float volumeScale = 1);
-    // These three take in the one-shots. A pause holds what is playing now, not what is played later.
+    // Ends the one-shots too.
     void Stop();
-    void Pause();
-    void UnPause();
     // By the frames' time, so it is the same with a sound device and without.
     bool isPlaying() const;
 

@@ -16,6 +16,7 @@ class Event {
 public:
     Event() = default;
     Event(const Event&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is taken from the other event.
     Event& operator=(const Event&) { return *this; }
 
     void Subscribe(const Tracked& owner, std::function<void(Args...)> handler) {

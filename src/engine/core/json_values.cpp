@@ -35,16 +35,8 @@ void ReadValue(const Json& json, int& value) {
     value = json.AsInt();
 }
 
-void ReadValue(const Json& json, int64_t& value) {
-    value = json.AsInt64();
-}
-
 void ReadValue(const Json& json, float& value) {
     value = json.AsFloat();
-}
-
-void ReadValue(const Json& json, double& value) {
-    value = json.AsDouble();
 }
 
 void ReadValue(const Json& json, std::string& value) {

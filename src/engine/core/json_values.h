@@ -9,9 +9,7 @@ namespace vantoria {
 
 void ReadValue(const Json& json, bool& value);
 void ReadValue(const Json& json, int& value);
-void ReadValue(const Json& json, int64_t& value);
 void ReadValue(const Json& json, float& value);
-void ReadValue(const Json& json, double& value);
 void ReadValue(const Json& json, std::string& value);  // Null is the empty text.
 void ReadValue(const Json& json, Json& value);
 // A list of numbers, or one number for all of them.

@@ -46,10 +46,6 @@ float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-    return distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
-}
-
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     const float angle = Angle(from, to);
     return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
@@ -64,11 +60,6 @@ int RoundToInt(float value) {
 float Repeat(float value, float period) {
     const float wrapped = value - std::floor(value / period) * period;
     return wrapped >= 0 && wrapped < period ? wrapped : 0;
-}
-
-float DeltaAngle(float from, float to) {
-    const float delta = Repeat(to - from, 360);
-    return delta > 180 ? delta - 360 : delta;
 }
 
 Vec2 Normalized(Vec2 vector) {
@@ -103,7 +94,9 @@ Quat Euler(Vec3 angles) {
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0], up = axes[1], forward = axes[2];
+    const Vec3& right = axes[0];
+    const Vec3& up = axes[1];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     Vec3 turn{std::atan2(-forward.y, level), std::atan2(forward.x, forward.z), std::atan2(right.y, up.y)};
     // With the nose straight up or down, yaw and roll are the same turn: call all of it yaw.

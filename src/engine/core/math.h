@@ -54,11 +54,6 @@ struct Pose {
     Vec3 forward() const { return rotation * kForward; }
 };
 
-struct Ray {
-    Vec3 origin;
-    Vec3 direction;
-};
-
 using glm::cross;
 using glm::degrees;
 using glm::distance;
@@ -88,15 +83,12 @@ Quat Slerp(Quat from, Quat to, float t);
 float InverseLerp(float from, float to, float value);
 
 float MoveTowards(float from, float to, float maxStep);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 // Rounds a half to the even neighbour, and stops at the limits of int.
 int RoundToInt(float value);
 // The value wrapped into [0, period).
 float Repeat(float value, float period);
-// The shortest turn from one angle to another, from -180 to 180.
-float DeltaAngle(float from, float to);
 
 inline float SqrLength(Vec3 vector) {
     return dot(vector, vector);

@@ -46,9 +46,4 @@ Vec3 Random::OnUnitSphere() {
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
-Quat Random::Rotation() {
-    const Quat facing = LookRotation(OnUnitSphere());
-    return facing * Euler(0, 0, Range(0.0F, 360.0F));
-}
-
 }  // namespace vantoria

@@ -25,7 +25,6 @@ public:
     Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
-    Quat Rotation();
 
     // One item of a list that is not empty.
     auto& Pick(auto& items) { return items[Range(0, static_cast<int>(std::size(items)))]; }

@@ -17,21 +17,14 @@ bool HasVisibleWindow() {
 }  // namespace
 
 void Device::SetInBackground(bool inBackground) {
-    if (std::exchange(isInBackground_, inBackground) == inBackground) return;
+    if (std::exchange(isInBackground, inBackground) == inBackground) return;
     Guarded(nullptr, [&] { onBackground.Raise(inBackground); });
     // A phone may end an application in the background without another frame.
     if (inBackground) Preferences::Get().Save();
 }
 
-std::string Device::clipboard() const {
-    if (!HasVisibleWindow()) return clipboard_;
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
-    return text ? text.get() : "";
-}
-
-void Device::SetClipboard(std::string text) {
+void Device::SetClipboard(const std::string& text) {
     if (HasVisibleWindow()) SDL_SetClipboardText(text.c_str());
-    clipboard_ = std::move(text);
 }
 
 void Device::OpenLink(const std::string& address) {

@@ -38,22 +38,19 @@ public:
     void Quit() { wantsToQuit_ = true; }
     bool wantsToQuit() const { return wantsToQuit_; }
 
-    bool isInBackground() const { return isInBackground_; }
     void SetInBackground(bool inBackground);
     // True on leaving and false on coming back.
     Event<bool> onBackground;
 
-    // These reach the system when there is a window, and are only remembered when there is none.
-    std::string clipboard() const;
-    void SetClipboard(std::string text);
+    // These reach the system only when there is a window. The last link is remembered either way.
+    void SetClipboard(const std::string& text);
     void OpenLink(const std::string& address);
     const std::string& lastLink() const { return lastLink_; }
 
 private:
-    std::string clipboard_;
     std::string lastLink_;
     bool wantsToQuit_ = false;
-    bool isInBackground_ = false;
+    bool isInBackground = false;
 };
 
 }  // namespace vantoria

@@ -39,11 +39,6 @@ bool Input::IsKeyDown(std::string_view name) const {
     return key && key->isHeld && key->hasChanged;
 }
 
-bool Input::IsKeyUp(std::string_view name) const {
-    const Key* key = FindKey(name);
-    return key && !key->isHeld && key->hasChanged;
-}
-
 bool Input::IsKeyTyped(std::string_view name) const {
     const Key* key = FindKey(name);
     return key && key->isTyped;

@@ -36,10 +36,9 @@ public:
     bool hasMouse() const { return hasMouse_; }
     float wheel() const { return wheel_; }
 
-    // Down and up are true for one frame each, and never for the same one.
     bool IsKeyHeld(std::string_view key) const;
+    // True for one frame, however short the press.
     bool IsKeyDown(std::string_view key) const;
-    bool IsKeyUp(std::string_view key) const;
     // Down, or repeated by the system while held: for editing text.
     bool IsKeyTyped(std::string_view key) const;
     static bool IsKeyName(std::string_view key);

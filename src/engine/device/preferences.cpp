@@ -45,7 +45,7 @@ void RequireWritable(const fs::path& folder) {
 
 fs::path FreeDamagedName(const fs::path& folder) {
     for (int number = 1;; ++number) {
-        const fs::path file = folder / fmt::format("preferences.damaged-{}.json", number);
+        fs::path file = folder / fmt::format("preferences.damaged-{}.json", number);
         if (!Exists(file)) return file;
     }
 }

@@ -28,11 +28,6 @@ void Collider::SetTrigger(bool trigger) {
     if (std::exchange(isTrigger_, trigger) != trigger) Refit();
 }
 
-void Collider::SetCenter(Vec3 center) {
-    center_ = center;
-    Refit();
-}
-
 Rigidbody* Collider::body() const {
     return object().GetInParent<Rigidbody>();
 }
@@ -81,10 +76,6 @@ std::unique_ptr<Shape> SphereCollider::MakeShape(Vec3 scale) const {
 void BoxCollider::Describe(Type<BoxCollider>& type) {
     type.Inherit<Collider>();
     type.Field("size", &BoxCollider::size_);
-}
-
-void BoxCollider::SetSize(Vec3 size) {
-    if (std::exchange(size_, size) != size) Reshape();
 }
 
 std::unique_ptr<Shape> BoxCollider::MakeShape(Vec3 scale) const {

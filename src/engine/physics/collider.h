@@ -23,7 +23,6 @@ public:
     bool isTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger);
     Vec3 center() const { return center_; }
-    void SetCenter(Vec3 center);
     // The nearest one on or above its object.
     Rigidbody* body() const;
 
@@ -68,7 +67,6 @@ class BoxCollider : public Collider {
 public:
     static void Describe(Type<BoxCollider>& type);
     Vec3 size() const { return size_; }
-    void SetSize(Vec3 size);
 
 private:
     std::unique_ptr<collision::Shape> MakeShape(Vec3 scale) const override;

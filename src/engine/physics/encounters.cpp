@@ -68,11 +68,13 @@ void Encounters::Collect(const Solver& solver, const Space& space) {
         pair.impulse = touch.impulse;
     }
     for (const Fixture* fixture : space.fixtures()) {
-        if (fixture->leaf && fixture->collider.isTrigger())
+        if (fixture->leaf && fixture->collider.isTrigger()) {
             CollectInside(*fixture, solver.LayersMeeting(*fixture), space);
+        }
     }
     std::ranges::sort(current, {}, &Pair::key);
-    current.erase(std::ranges::unique(current, {}, &Pair::key).begin(), current.end());
+    const auto isSame = [](const Pair& a, const Pair& b) { return a.key() == b.key(); };
+    current.erase(std::unique(current.begin(), current.end(), isSame), current.end());
     KeepRestingPairs(space);
 }
 

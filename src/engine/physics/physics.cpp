@@ -28,8 +28,9 @@ Physics::Physics() : solver(std::make_unique<Solver>()), encounters(std::make_un
     const Json table = Assets::Get().ReadJson(kTable);
     try {
         for (const Json& row : table["passThrough"].AsArray()) {
-            for (const Json& other : row["others"].AsArray())
+            for (const Json& other : row["others"].AsArray()) {
                 SetLayersCollide(row["layer"].AsInt(), other.AsInt(), false);
+            }
         }
     } catch (const Error& error) {
         throw Error("{}: {}", kTable, error.what());

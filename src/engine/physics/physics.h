@@ -20,7 +20,6 @@ class Space;
 
 // Bit n stands for layer n.
 using LayerMask = int;
-inline constexpr int kLayerCount = 32;
 inline constexpr LayerMask kAllLayers = ~0;
 inline constexpr Vec3 kGravity{0, -9.81F, 0};
 

@@ -49,7 +49,6 @@ public:
     void AddAngularVelocityChange(Vec3 change, Axes axes = Axes::World);
     // Pushes for the length of one step.
     void AddForce(Vec3 force, Axes axes = Axes::World);
-    void AddImpulse(Vec3 impulse, Axes axes = Axes::World) { AddVelocityChange(impulse / mass, axes); }
 
 private:
     friend class collision::Solver;

@@ -30,8 +30,8 @@ struct Triangle {
         const auto onEdge = [point](Vec3 from, Vec3 to) {
             return from == to ? from : Lerp(from, to, dot(point - from, to - from) / SqrLength(to - from));
         };
-        return std::ranges::min({onEdge(a, b), onEdge(b, c), onEdge(c, a)}, {},
-                                [point](Vec3 candidate) { return SqrLength(candidate - point); });
+        const Vec3 nearest[] = {onEdge(a, b), onEdge(b, c), onEdge(c, a)};
+        return *std::ranges::min_element(nearest, {}, [point](Vec3 candidate) { return SqrLength(candidate - point); });
     }
 
     std::optional<SweepHit> Cast(const Sweep& sweep) const {

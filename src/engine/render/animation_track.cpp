@@ -29,8 +29,9 @@ void AnimationTrack::Describe(Type<AnimationTrack>& type) {
 
 void AnimationTrack::Bind(Object& animatorObject) {
     if (keys.empty()) throw Error("the track of \"{}\" has no keys", property);
-    if (!std::ranges::is_sorted(keys, {}, &AnimationKey::time))
+    if (!std::ranges::is_sorted(keys, {}, &AnimationKey::time)) {
         throw Error("the keys of \"{}\" are out of order", property);
+    }
     if (!target) target = animatorObject;
     restPose = {target->localPosition(), target->localRotation()};
 

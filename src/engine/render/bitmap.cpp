@@ -13,7 +13,7 @@ constexpr int kBytesPerPixel = 4;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5F);
+    return static_cast<uint8_t>(std::lrint(Clamp01(channel) * 255));
 }
 
 }  // namespace

@@ -17,9 +17,7 @@ void Camera::Describe(Type<Camera>& type) {
     type.Field("nearClip", &Camera::nearClip);
     type.Field("farClip", &Camera::farClip);
     type.Field("viewport", &Camera::viewport);
-    type.Field("clear", &Camera::clear);
     type.Field("backgroundColor", &Camera::backgroundColor);
-    type.Field("cullingMask", &Camera::cullingMask);
     type.Field("main", &Camera::main);
 }
 
@@ -59,13 +57,6 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 inViewport = WorldToViewport(point);
     const Rect rect = pixelRect();
     return {rect.min() + Vec2(inViewport) * rect.size(), inViewport.z};
-}
-
-Ray Camera::ScreenToRay(Vec2 point) const {
-    const Rect rect = pixelRect();
-    const Pose& pose = object().drawnPose();
-    const Vec2 fromCenter = (point - rect.center()) / glm::max(rect.size(), 1.0F) * 2.0F;
-    return {pose.position, pose.rotation * Normalized(Vec3(fromCenter * HalfExtent(), 1))};
 }
 
 View Camera::ViewFor(Vec2 size) const {

@@ -8,16 +8,12 @@ namespace vantoria {
 // Looks along its object's forward. Cameras draw in rising order of depth, so the highest one is the one seen.
 class Camera : public Component {
 public:
-    enum class Clear { Color, Depth };
-
     float depth = 0;
     float fieldOfView = 50;  // Vertical.
     float nearClip = 3;
     float farClip = 30000;
     Rect viewport{0, 0, 1, 1};  // In parts of the screen.
-    Clear clear = Clear::Color;
     Color backgroundColor = kBlack;
-    int cullingMask = -1;  // A bit for each layer it shows.
     bool main = false;
 
     static void Describe(Type<Camera>& type);
@@ -29,7 +25,6 @@ public:
     // point is its distance ahead of the camera; when that is negative, x and y come out mirrored.
     Vec3 WorldToScreen(Vec3 point) const;    // Pixels from the bottom left of the window.
     Vec3 WorldToViewport(Vec3 point) const;  // 0 to 1 across the viewport.
-    Ray ScreenToRay(Vec2 point) const;
 
     Rect pixelRect() const;
     // For a picture of that size in pixels.

@@ -67,7 +67,7 @@ Vec2 Blades(Vec2 point) {
 Vec2 Shard(Vec2 point) {
     constexpr Vec3 kSides[] = {{0.8F, 0.6F, 0.45F}, {-0.9F, 0.44F, 0.4F}, {-0.3F, -0.95F, 0.5F}, {0.85F, -0.53F, 0.5F}};
     float inside = 1;
-    for (Vec3 side : kSides) inside = std::min(inside, side.z - dot(Vec2(side), point));
+    for (const Vec3& side : kSides) inside = std::min(inside, side.z - dot(Vec2(side), point));
     return {glm::step(point.y * 0.3F, point.x), smoothstep(0.0F, 0.06F, inside)};
 }
 

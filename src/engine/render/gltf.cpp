@@ -60,8 +60,9 @@ public:
 
     ModelNode ReadScene() {
         ModelNode root;
-        for (int index : file.scenes.at(std::max(file.defaultScene, 0)).nodes)
+        for (int index : file.scenes.at(std::max(file.defaultScene, 0)).nodes) {
             root.children.push_back(ReadNode(index, 0));
+        }
         return root.children.size() == 1 ? std::move(root.children[0]) : std::move(root);
     }
 

@@ -10,17 +10,12 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
     type.Inherit<Drawable>();
     type.Field("mesh", &MeshRenderer::mesh);
     type.Field("tint", &MeshRenderer::tint);
-    type.Field("alwaysVisible", &MeshRenderer::alwaysVisible);
 }
 
 void MeshRenderer::Draw(DrawList& list) {
     const Material* material = sharedMaterial().get();
     if (!mesh || !material || material->shader.empty()) return;
-    if (alwaysVisible) {
-        list.AddUnculled(*mesh, *material, MatrixIn(list.view()), tint);
-    } else {
-        list.Add(*mesh, *material, MatrixIn(list.view()), tint);
-    }
+    list.Add(*mesh, *material, MatrixIn(list.view()), tint);
 }
 
 void DistanceScale::Describe(Type<DistanceScale>& type) {

@@ -9,8 +9,7 @@ namespace vantoria {
 class MeshRenderer : public Drawable {
 public:
     std::shared_ptr<Mesh> mesh;
-    Color tint;                  // Handed to the shader for each instance, so it keeps instancing.
-    bool alwaysVisible = false;  // Never culled: for a mesh that its shader moves.
+    Color tint;  // Handed to the shader for each instance, so it keeps instancing.
 
     static void Describe(Type<MeshRenderer>& type);
     void Draw(DrawList& list) override;

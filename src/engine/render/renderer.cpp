@@ -12,10 +12,6 @@ constexpr int kSamples = 4;
 // A shadow area is worth its map while it is within this many of its radii.
 constexpr float kShadowRangeInRadii = 8;
 
-bool Shows(const Camera& camera, const Object& object) {
-    return (camera.cullingMask >> object.layer() & 1) != 0;
-}
-
 glm::ivec4 PixelViewport(const Rect& viewport, Vec2 size) {
     const glm::ivec2 low = glm::round(viewport.min() * size);
     const glm::ivec2 high = glm::round(viewport.max() * size);
@@ -135,10 +131,10 @@ void Renderer::DrawCameras(unsigned target, glm::ivec2 size) {
     for (Camera* camera : cameras) {
         camerasByDepth.insert(std::ranges::upper_bound(camerasByDepth, camera->depth, {}, &Camera::depth), camera);
     }
-    // Nothing shows of the cameras before one that clears the whole screen.
+    // Nothing shows of the cameras before one that fills the whole screen.
     auto first = camerasByDepth.begin();
     for (auto each = first; each != camerasByDepth.end(); ++each) {
-        if ((*each)->clear == Camera::Clear::Color && (*each)->viewport == Rect{0, 0, 1, 1}) first = each;
+        if ((*each)->viewport == Rect{0, 0, 1, 1}) first = each;
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -148,7 +144,7 @@ void Renderer::DrawCameras(unsigned target, glm::ivec2 size) {
         if (viewport[2] <= 0 || viewport[3] <= 0) continue;
         glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
         if (viewport != glm::ivec4(0, 0, size)) glEnable(GL_SCISSOR_TEST);
-        if (camera->clear == Camera::Clear::Color) ClearColor(camera->backgroundColor);
+        ClearColor(camera->backgroundColor);
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
         DrawCamera(*camera, target, viewport);
@@ -157,28 +153,26 @@ void Renderer::DrawCameras(unsigned target, glm::ivec2 size) {
 
 void Renderer::DrawCamera(const Camera& camera, unsigned target, glm::ivec4 viewport) {
     const View view = camera.ViewFor(Vec2(viewport[2], viewport[3]));
-    const Sphere shadowSphere = ShadowSphereFor(camera, view);
+    const Sphere shadowSphere = ShadowSphereFor(view);
     FrameValues frame(view, settings, lights, static_cast<float>(Time::time()));
     if (shadowSphere.radius > 0) frame.AimShadows(shadowSphere);
 
     DrawList& list = painter().list;
     list.Begin(view, shadowSphere, frame.Daylight());
-    for (Drawable* drawable : drawables) {
-        if (Shows(camera, drawable->object())) drawable->Draw(list);
-    }
+    for (Drawable* drawable : drawables) drawable->Draw(list);
     for (const auto& [drawable, until] : lingerers) {
-        if (drawable && Time::time() < until && Shows(camera, drawable->object())) drawable->Draw(list);
+        if (drawable && Time::time() < until) drawable->Draw(list);
     }
     painter().Paint(frame, target, viewport);
 }
 
-Sphere Renderer::ShadowSphereFor(const Camera& camera, const View& view) const {
+Sphere Renderer::ShadowSphereFor(const View& view) const {
     Sphere largest;
     float nearestInRadii = kShadowRangeInRadii;
     for (const ShadowArea* area : shadowAreas) {
         const Sphere sphere = area->sphere();
         const float rangeInRadii = distance(sphere.center, view.eye) / sphere.radius;
-        if (rangeInRadii < nearestInRadii && Shows(camera, area->object()) && view.Sees(sphere)) {
+        if (rangeInRadii < nearestInRadii && view.Sees(sphere)) {
             largest = sphere;
             nearestInRadii = rangeInRadii;
         }

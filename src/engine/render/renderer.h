@@ -62,7 +62,7 @@ public:
 
 private:
     Painter& painter();
-    Sphere ShadowSphereFor(const Camera& camera, const View& view) const;
+    Sphere ShadowSphereFor(const View& view) const;
     void DrawFrame(unsigned output, bool multisampled);
     void DrawCameras(unsigned target, glm::ivec2 size);
     void DrawCamera(const Camera& camera, unsigned target, glm::ivec4 viewport);

@@ -93,7 +93,6 @@ void Object::RefreshActivity() {
 }
 
 void Object::SetLayer(int layer) {
-    constexpr int kLayerCount = 32;
     if (layer < 0 || layer >= kLayerCount) throw Error("there is no layer {}", layer);
     if (std::exchange(layer_, layer) == layer) return;
     for (const auto& component : components_) {
@@ -147,11 +146,6 @@ void Object::Attach(Object* parent) {
 
 void Object::NoteTreeChange() {
     for (Object* each = this; each; each = each->parent_) ++each->treeVersion_;
-}
-
-int Object::siblingIndex() const {
-    const auto siblings = parent_ ? parent_->children() : World::Get().roots();
-    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
 }
 
 void Object::SetSiblingIndex(int index) {

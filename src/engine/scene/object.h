@@ -14,6 +14,8 @@ namespace vantoria {
 class Component;
 class TypeInfo;
 
+inline constexpr int kLayerCount = 32;
+
 enum class Inactive { Skipped, Included };
 enum class Keep { WorldPose, LocalPose };
 
@@ -58,7 +60,6 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Object& child(int index) const;  // Throws when there is none.
     void SetParent(Object* parent, Keep keep = Keep::WorldPose);
-    int siblingIndex() const;
     void SetSiblingIndex(int index);              // Past the end means last.
     bool IsWithin(const Object& ancestor) const;  // True for itself too.
     // A path of names from here, with "." and "..": "panel/title".

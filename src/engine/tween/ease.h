@@ -2,7 +2,7 @@
 
 namespace vantoria {
 
-// How an animation's speed changes: "In" starts slowly, "Out" ends slowly. Back and Elastic overshoot.
+// How an animation's speed changes: "In" starts slowly, "Out" ends slowly. Back overshoots.
 enum class Ease {
     Linear,
     // clang-format off
@@ -10,12 +10,7 @@ enum class Ease {
     InQuad, OutQuad, InOutQuad,
     InCubic, OutCubic, InOutCubic,
     InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InElastic, OutElastic, InOutElastic,
     InBack, OutBack, InOutBack,
-    InBounce, OutBounce, InOutBounce,
     // clang-format on
 };
 

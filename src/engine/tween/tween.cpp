@@ -78,10 +78,6 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    return Append(Tween(StartTrack(*track->owner, 0)).OnComplete(std::move(callback)));
-}
-
 Sequence& Sequence::Join(const Tween& tween) {
     tween.track->isNested = true;
     track->parts.push_back({track->lastAppended, tween.track});

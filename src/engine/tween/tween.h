@@ -20,8 +20,7 @@ inline constexpr int kForever = -1;
 // told otherwise, and ends when its owner is destroyed (not when that is only deactivated). Set it up in the statement
 // that makes it:
 //
-//   TweenScale(object(), Vec3{1}, 0.2F).From(Vec3{1.5F}).Delay(0.1F).Eased(Ease::OutBack).OnComplete([this] { Hide();
-//   });
+//   TweenScale(object(), Vec3{1}, 0.2F).From(Vec3{1.5F}).Eased(Ease::OutBack).OnComplete([this] { Hide(); });
 class Tween {
 public:
     enum class Jump { AtOnce, WhenItStarts };
@@ -65,7 +64,6 @@ public:
     // After everything so far.
     Sequence& Append(const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
     // Together with the last one appended.
     Sequence& Join(const Tween& tween);
 };

@@ -109,13 +109,6 @@ Tween TweenPunchScale(Object& object, Vec3 punch, float seconds, int vibrato, fl
     });
 }
 
-Tween TweenShake(Object& object, float strength, float seconds) {
-    // Rates with no common beat look random, and take nothing from the game's random stream.
-    static constexpr Vec3 kRadiansPerSecond{71, 89, 59};
-    return TweenOffset(object, kLocalPosition, seconds,
-                       [=](float t) { return glm::sin(kRadiansPerSecond * (t * seconds)) * strength; });
-}
-
 Tween TweenTyping(Object& owner, std::string text, float seconds, std::function<void(std::string_view)> set) {
     std::vector<size_t> ends = CharacterEnds(text);
     const auto characters = static_cast<float>(ends.size() - 1);

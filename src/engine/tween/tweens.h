@@ -23,11 +23,8 @@ Tween TweenRotation(Object& object, Quat rotation, float seconds);
 // Springs out by `punch` and settles back. Vibrato is swings a second, and elasticity is how far it swings the other
 // way, from 0 to 1.
 Tween TweenPunchScale(Object& object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-// Jitters about its local position, less and less.
-Tween TweenShake(Object& object, float strength, float seconds);
 
-// Reports more and more of the text, a character at a time and at an even pace. Tags such as <color=#fff> are never
-// cut.
+// Reports more and more of the text, a character at a time and at an even pace. It never cuts a tag like <color=#fff>.
 Tween TweenTyping(Object& owner, std::string text, float seconds, std::function<void(std::string_view)> set);
 
 }  // namespace vantoria

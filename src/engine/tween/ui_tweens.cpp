@@ -1,7 +1,6 @@
 #include "engine/tween/ui_tweens.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -33,10 +32,6 @@ Tween TweenColor(Graphic& graphic, Color color, float seconds) {
     const auto get = [target] { return target->color.rgba(); };
     const auto set = [target](Vec4 value) { target->color = {value.r, value.g, value.b, value.a}; };
     return TweenVector(graphic.object(), get, set, color.rgba(), seconds);
-}
-
-Tween TweenFill(Image& image, float amount, float seconds) {
-    return TweenNumber(image, image.fillAmount, amount, seconds);
 }
 
 Tween TweenText(Text& label, std::string text, float seconds) {

@@ -7,7 +7,6 @@ namespace vantoria {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class RectTransform;
 class Text;
 
@@ -15,7 +14,6 @@ Tween TweenFade(CanvasGroup& group, float alpha, float seconds);
 // Of an image or a text.
 Tween TweenFade(Graphic& graphic, float alpha, float seconds);
 Tween TweenColor(Graphic& graphic, Color color, float seconds);
-Tween TweenFill(Image& image, float amount, float seconds);
 // Empties the text and types it in.
 Tween TweenText(Text& label, std::string text, float seconds);
 

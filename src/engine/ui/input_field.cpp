@@ -40,14 +40,14 @@ void InputField::SetText(std::string text) {
 }
 
 void InputField::OnPointerClick(const PointerEvent&) {
-    if (isFocused_) return;
-    isFocused_ = true;
+    if (isFocused) return;
+    isFocused = true;
     textBeforeEdit = text_;
     Input::Get().wantsText = true;
 }
 
 void InputField::OnUpdate() {
-    if (!isFocused_) return;
+    if (!isFocused) return;
     const Input& input = Input::Get();
     // While a syllable is being composed, these keys belong to the system's input method.
     const bool wasComposing = !composition.empty();
@@ -93,8 +93,8 @@ void InputField::EndEdit() {
 }
 
 void InputField::DropFocus() {
-    if (!isFocused_) return;
-    isFocused_ = false;
+    if (!isFocused) return;
+    isFocused = false;
     composition.clear();
     Input::Get().wantsText = false;
     Input::Get().ReportComposition("");
@@ -103,8 +103,8 @@ void InputField::DropFocus() {
 
 void InputField::ShowText() {
     label->SetText(text_ + composition);
-    placeholder->SetActive(!isFocused_ && text_.empty());
-    caret->SetEnabled(isFocused_ && std::fmod(Time::unscaledTime(), kCaretPeriod) < kCaretPeriod / 2);
+    placeholder->SetActive(!isFocused && text_.empty());
+    caret->SetEnabled(isFocused && std::fmod(Time::unscaledTime(), kCaretPeriod) < kCaretPeriod / 2);
 }
 
 }  // namespace vantoria

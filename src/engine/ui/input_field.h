@@ -28,9 +28,8 @@ public:
     const std::string& text() const { return text_; }
     // Tells the listeners when it is a change. They may set it again.
     void SetText(std::string text);
-    bool isFocused() const { return isFocused_; }
 
-    float onAmount() const override { return isFocused_; }
+    float onAmount() const override { return isFocused; }
     const Binding& binding() const override { return onEndEdit; }
     void OnPointerClick(const PointerEvent& event) override;
 
@@ -46,7 +45,7 @@ private:
     void ShowText();
 
     std::string text_, textBeforeEdit, composition;
-    bool isFocused_ = false;
+    bool isFocused = false;
 };
 
 }  // namespace vantoria

@@ -34,8 +34,9 @@ std::optional<uint32_t> OfPng(Bytes bytes) {
 std::optional<uint32_t> OfWebp(Bytes bytes) {
     constexpr uint32_t kSide = 0x3FFF;
     if (HasTag(bytes, 12, "VP8X")) return std::max(LittleEndian(bytes, 24, 3), LittleEndian(bytes, 27, 3)) + 1;
-    if (HasTag(bytes, 12, "VP8 "))
+    if (HasTag(bytes, 12, "VP8 ")) {
         return std::max(LittleEndian(bytes, 26, 2) & kSide, LittleEndian(bytes, 28, 2) & kSide);
+    }
     if (!HasTag(bytes, 12, "VP8L")) return {};
     const uint32_t sides = LittleEndian(bytes, 21, 4);
     return std::max(sides & kSide, sides >> 14 & kSide) + 1;

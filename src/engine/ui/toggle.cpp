@@ -13,7 +13,6 @@ void Toggle::Describe(Type<Toggle>& type) {
     type.Inherit<Selectable>();
     type.Field("isOn", &Toggle::isOn_);
     type.Field("onValueChanged", &Toggle::onValueChanged);
-    type.Action("SetIsOn", &Toggle::SetIsOn);
 }
 
 void Toggle::SetIsOn(bool on) {

@@ -22,8 +22,6 @@
 namespace vantoria {
 namespace {
 
-constexpr float kMutedDecibels = -80;
-
 struct ResolutionChoice {
     std::string_view term;
     float divisor;

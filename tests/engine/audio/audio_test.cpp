@@ -80,7 +80,9 @@ TEST(Audio, MoreBangsThanChannelsNeitherClipNorCostTheMusic) {
     TestEngine engine;
     Audio::Get().SetOutput(AudioOutput::Loopback);
     engine.Spawn(R"({"use": "Audio/BattleMusic", "AudioListener": {}})");
-    for (int i = 0; i < 100; ++i) Audio::Get().PlayAt(AudioClip::Load("explosion/huge"), kRight * 10.0F);
+    for (int i = 0; i < 100; ++i) {
+        engine.Spawn(R"({"position": [10, 0, 0], "AudioSource": {"clip": "explosion/huge", "spatial": true}})");
+    }
     EXPECT_LE(Listen(engine).peak, 1.0001);
     Audio::Get().SetMixerVolume("sfxVol", -80);
     EXPECT_GT(Listen(engine).peak, kSilence);
@@ -91,10 +93,10 @@ TEST(Audio, ASourcePlaysForItsClipsLengthWithADeviceAndWithout) {
         TestEngine engine;
         Audio::Get().SetOutput(output);
         AudioSource& source = *engine.Spawn(R"({"AudioSource": {"clip": "ui/fail", "pitch": 2}})").Get<AudioSource>();
-        source.Pause();
+        Audio::Get().PauseSources(true);
         engine.RunSeconds(5);
         EXPECT_FALSE(source.isPlaying());
-        source.UnPause();
+        Audio::Get().PauseSources(false);
         engine.RunSeconds(source.clip.seconds() / 2 - 0.05F);
         EXPECT_TRUE(source.isPlaying());
         engine.RunSeconds(0.1F);

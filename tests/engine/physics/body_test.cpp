@@ -70,7 +70,7 @@ TEST(Bodies, APlaneCruisesBoostsBrakesSinksAndTurnsAtTheDesignedRates) {
         plane.drag = plane.angularDrag = 0;
         RunSteps(50);
         EXPECT_NEAR(plane.position().z - before.position.z, c.speed, 0.05);
-        EXPECT_NEAR(DeltaAngle(EulerAngles(before.rotation).y, EulerAngles(plane.rotation()).y), 37.8, 0.05);
+        EXPECT_NEAR(Repeat(EulerAngles(plane.rotation()).y - EulerAngles(before.rotation).y, 360), 37.8, 0.05);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/templates.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/gltf.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/test_engine.h"
@@ -48,8 +49,6 @@ TEST_F(Drawing, AMarkPlacedByProjectionLandsOnWhatIsDrawnAtAnyRenderScale) {
     EXPECT_GT(point.x, camera.pixelRect().center().x);
     EXPECT_GT(point.y, camera.pixelRect().center().y);
     EXPECT_LT(camera.WorldToScreen(camera.object().TransformPoint({0, 0, -5})).z, 0);
-    const Ray ray = camera.ScreenToRay(point);
-    EXPECT_LT(distance(ray.origin + ray.direction * distance(ray.origin, spot), spot), 0.01F);
 
     for (float scale : {1.0F, 0.5F}) {
         Screen::Get().qualityScale = scale;
@@ -60,10 +59,9 @@ TEST_F(Drawing, AMarkPlacedByProjectionLandsOnWhatIsDrawnAtAnyRenderScale) {
     }
 }
 
-TEST_F(Drawing, TheCameraOfHighestDepthIsSeenAndShowsOnlyItsLayers) {
+TEST_F(Drawing, TheCameraOfHighestDepthIsSeen) {
     Camera& blue = AddCamera();
-    Camera& red = AddCamera(R"({"Camera": {"backgroundColor": "#ff0000", "depth": -1, "cullingMask": 256}})");
-    Place("models/mine.glb", {0, 0, 40});
+    Camera& red = AddCamera(R"({"Camera": {"backgroundColor": "#ff0000", "depth": -1}})");
     EXPECT_EQ(Shown(Engine::Get().Capture(), {5, 5}), kBlue);
 
     blue.depth = -3;
@@ -94,6 +92,11 @@ TEST_F(Drawing, APlaneAndABulletCanBeSeenAThousandUnitsAway) {
     }
 }
 
+// Draws every triangle, however far away it is.
+struct WholeMeshRenderer : MeshRenderer {
+    void Draw(DrawList& list) override { list.AddUnculled(*mesh, *sharedMaterial(), object().drawnMatrix()); }
+};
+
 TEST_F(Drawing, AFarPlaneKeepsItsOutlineWithFarFewerTriangles) {
     AddCamera();
     const auto mesh = Mesh::Load("models/mantis.glb#body");
@@ -104,7 +107,10 @@ TEST_F(Drawing, AFarPlaneKeepsItsOutlineWithFarFewerTriangles) {
     const int coarseArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
     EXPECT_LT(Renderer::Get().counts().triangles, mesh->triangleCount() * 0.7F);
 
-    plane.alwaysVisible = true;
+    plane.SetEnabled(false);
+    auto& whole = plane.object().Add<WholeMeshRenderer>();
+    whole.mesh = mesh;
+    whole.SetMaterial(Material::Load("vehicle"));
     EXPECT_NEAR(PixelsOtherThan(Engine::Get().Capture(), kBlue), coarseArea, coarseArea * 0.15F);
 }
 

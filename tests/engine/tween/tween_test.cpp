@@ -7,7 +7,7 @@ namespace vantoria {
 namespace {
 
 TEST(Eases, RunFromZeroToOneWithoutAJump) {
-    for (int index = 0; index <= static_cast<int>(Ease::InOutBounce); ++index) {
+    for (int index = 0; index <= static_cast<int>(Ease::InOutBack); ++index) {
         const auto at = [index](int step) {
             return Evaluate(static_cast<Ease>(index), static_cast<float>(step) / 2000);
         };
@@ -47,7 +47,7 @@ TEST(Tweens, EachPartOfASequenceStartsFromWhereTheOneBeforeLeftOff) {
     std::vector<float> atCallback;
     Sequence(object)
         .Append(TweenMove(object, {10, 0, 0}, 0.5F))
-        .AppendCallback([&] { atCallback.push_back(object.position().x); })
+        .Append(DelayedCall(object, 0, [&] { atCallback.push_back(object.position().x); }))
         .Append(TweenMove(object, {4, 0, 0}, 1).Relative().Eased(Ease::Linear).Delay(0.5F))
         .Loops(kForever);
     engine.RunSeconds(1.5F);
@@ -78,7 +78,7 @@ TEST(Tweens, NeverCompleteOnceKilledOrOnceTheirOwnerIsGone) {
     const auto fail = [] { ADD_FAILURE(); };
     const Tween move = TweenMove(doomed, kUp, 1).OnComplete(fail);
     Sequence own(label);
-    own.AppendInterval(0.1F).AppendCallback([&] { own.Kill(); }).AppendCallback(fail).OnComplete(fail);
+    own.Append(DelayedCall(label, 0.1F, [&] { own.Kill(); })).Append(DelayedCall(label, 0, fail)).OnComplete(fail);
     TweenPunchScale(label, Vec3{1}, 1).OnComplete(fail);
     engine.RunFrames(9);
 

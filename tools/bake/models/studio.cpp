@@ -196,8 +196,9 @@ std::vector<std::uint8_t> Photograph(const Mesh& mesh, const Shot& shot) {
     const Lighting lighting(mesh, Bearing(shot.yaw + kLightYawFromCamera, kLightElevation));
 
     std::vector<Vec4> picture;
-    for (int i = 0; i < size.x * size.y; i++)
+    for (int i = 0; i < size.x * size.y; i++) {
         picture.push_back(Resolve(mesh, view, lighting, {i % size.x, i / size.x}));
+    }
 
     std::vector<std::uint8_t> bytes;
     for (int i = 0; i < size.x * size.y; i++) {

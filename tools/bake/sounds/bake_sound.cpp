@@ -161,8 +161,9 @@ Sound ReadSound(const std::string& name, const Recipe& recipe, const Recipe& ins
     }
 
     std::vector<Chord> chords;
-    if (recipe.Has("chords"))
+    if (recipe.Has("chords")) {
         chords = Blaming(recipe["chords"], [&] { return ParseChords(ReadWords(recipe["chords"])); });
+    }
     for (const Recipe& voice : recipe.Items("voices")) sound.voices.push_back(ReadVoice(voice));
     for (const Recipe& track : recipe.Items("tracks")) sound.tracks.push_back(ReadTrack(track, instruments, chords));
     return sound;

@@ -83,8 +83,9 @@ models::Mesh BuildCloud(int seed, int lumps, float detail) {
         const auto onPuff = [&](Vec3 corner) { return puff.centre + turn * corner * puff.radius; };
         for (const Triangle& triangle : Sphere(static_cast<int>(1.5f + std::sqrt(puff.radius) * detail))) {
             if (std::ranges::all_of(triangle, isBuried, onPuff)) continue;
-            for (const Vec3& corner : triangle)
+            for (const Vec3& corner : triangle) {
                 mesh.vertices.push_back(ShadedVertex(puffs, onPuff(corner), turn * corner));
+            }
         }
     }
     return mesh;

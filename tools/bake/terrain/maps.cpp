@@ -120,8 +120,9 @@ Grid ShoreDistances(const Grid& surface) {
     const ShoreSearch search(surface);
     Grid shore;
     for (int z = 0; z < Grid::kSide; z++) {
-        for (int x = 0; x < Grid::kSide; x++)
+        for (int x = 0; x < Grid::kSide; x++) {
             shore.At(x, z) = std::copysign(search.DistanceAt(x, z), -surface.At(x, z));
+        }
     }
     return shore;
 }

@@ -14,8 +14,9 @@ void LocalSpreadsheet::Answer() const {
     if (!StandIns::Get().Works(Service::Spreadsheet)) return LogWarning("the spreadsheet cannot be reached");
     const Json sheets = Assets::Get().ReadJson("tables/spreadsheet.json");
     Json tables = Json::Array{};
-    for (const auto& [name, rows] : sheets.AsObject())
+    for (const auto& [name, rows] : sheets.AsObject()) {
         tables.Push(Json::Object{{"name", name}, {"payload", rows.Dump()}});
+    }
     onTables.Raise(tables.Dump());
 }
 

@@ -29,8 +29,9 @@ bool VertexArray::Bind() {
 
 void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset into the buffer as a pointer.
+    const auto* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride), start);
 }
 
 }  // namespace vantoria::gl

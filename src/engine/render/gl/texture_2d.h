@@ -18,8 +18,6 @@ public:
     Texture2D& operator=(const Texture2D&) = delete;
     ~Texture2D();
 
-    bool isCreated() const { return id != 0; }
-
     // Pixels are tightly packed bytes, the first row at v = 0; null leaves the contents undefined.
     void Create(int width, int height, const void* pixels, Options options);
     void Update(int x, int y, int width, int height, const void* pixels);
