@@ -63,11 +63,11 @@ TEST_F(ModelRecipe, ShapesAreClosedAndFaceOutwardsHoweverTheyAreWritten) {
                  {R"("lathe": [[0, 1], [2, 1]], "sides": 4)", 4},
                  {R"("rod": [[1, 0, 0], [1, 3, 0]], "radius": 1, "sides": 4)", 6},
                  {R"("plate": [[0, 0], [0, 2], [3, 0]], "thickness": 2)", 6},
-                 {R"("wing": [[0, 0, 0, 2, 1], [5, 0, 0, 2, 1]])", 6.27f},
-                 {R"("wing": [[0, 0, 0, 2, 1], [5, 0, 0, 2, 1]], "flap": "elevatorR", "mirror": true)", 12.53f}};
+                 {R"("wing": [[0, 0, 0, 2, 1], [5, 0, 0, 2, 1]])", 6.27F},
+                 {R"("wing": [[0, 0, 0, 2, 1], [5, 0, 0, 2, 1]], "flap": "elevatorR", "mirror": true)", 12.53F}};
     for (const auto& c : cases) {
         const Model model = Build(R"({"paint": "red", )" + c.shape + "}");
-        EXPECT_NEAR(Volume(model.Flattened()), c.volume, 0.02f) << c.shape;
+        EXPECT_NEAR(Volume(model.Flattened()), c.volume, 0.02F) << c.shape;
     }
 }
 
@@ -77,8 +77,8 @@ TEST_F(ModelRecipe, AStripeEndsExactlyAtItsRegionAndRunsOnAcrossAFlap) {
     const auto isStripe = [](const Vertex& vertex) { return vertex.paint.glow > 0; };
     EXPECT_TRUE(std::ranges::any_of(model.Find("aileronR")->mesh.vertices, isStripe));
     for (const Vertex& vertex : model.Flattened().vertices) {
-        const float fromMiddle = std::abs(vertex.position.x + 0.5f * vertex.position.z - 2.5f);
-        ASSERT_TRUE(isStripe(vertex) ? fromMiddle < 0.501f : fromMiddle > 0.499f) << fromMiddle;
+        const float fromMiddle = std::abs(vertex.position.x + 0.5F * vertex.position.z - 2.5F);
+        ASSERT_TRUE(isStripe(vertex) ? fromMiddle < 0.501F : fromMiddle > 0.499F) << fromMiddle;
     }
 }
 
@@ -89,15 +89,15 @@ TEST_F(ModelRecipe, TheGameReadsBackWhatWasModelledAndASecondBakeGivesTheSameByt
     EXPECT_EQ(ReadFile(Bake(recipe)), firstBytes);
 
     const ModelNode root = ReadModel(job.Result(".glb"));
-    ASSERT_EQ(root.children.size(), 3u);
+    ASSERT_EQ(root.children.size(), 3U);
     EXPECT_EQ(root.children[2].name, "mount2");
     EXPECT_EQ(root.children[2].position, Vec3(-4, 1, 2));
-    EXPECT_LT(Angle(root.children[2].rotation * kForward, -kRight), 0.1f);
+    EXPECT_LT(Angle(root.children[2].rotation * kForward, -kRight), 0.1F);
 
     const Geometry& ball = root.children[0].parts.at(0).mesh->geometry();
     const auto corner = [&](int i) { return ball.vertices[ball.indices[i]].position; };
     EXPECT_GT(dot(cross(corner(1) - corner(0), corner(2) - corner(0)), corner(0) - Vec3(3, 0, 0)), 0);
-    EXPECT_NEAR(distance(corner(0), Vec3(3, 0, 0)), 1, 0.001f);
+    EXPECT_NEAR(distance(corner(0), Vec3(3, 0, 0)), 1, 0.001F);
     EXPECT_EQ(ball.vertices[0].color, Vec4(0, 1, 0, 0));
     EXPECT_EQ(ball.vertices[0].uv.x, 1);
 }

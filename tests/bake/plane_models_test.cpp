@@ -21,7 +21,7 @@ void ExpectPlaneRig(const Object& plane) {
     }
     EXPECT_GT(plane.Find("trailR")->position().x, 5);
     EXPECT_LT(plane.Find("trailL")->position().x, -5);
-    for (const char* nozzle : {"nozzle1", "nozzle2"}) EXPECT_LT(plane.Find(nozzle)->up().z, -0.99f) << nozzle;
+    for (const char* nozzle : {"nozzle1", "nozzle2"}) EXPECT_LT(plane.Find(nozzle)->up().z, -0.99F) << nozzle;
 }
 
 TEST(PlaneModels, OneTemplateCanDriveEveryPlane) {
@@ -43,7 +43,7 @@ TEST(PlaneModels, TheSameTurnRaisesEveryTrailingEdgeOfAPlayerPlane) {
             EXPECT_TRUE(surface.Get<MeshRenderer>()) << name << " " << node;
             const float restHeight = surface.TransformPoint(-kForward).y;
             surface.Rotate({25, 0, 0});
-            EXPECT_GT(surface.TransformPoint(-kForward).y, restHeight + 0.3f) << name << " " << node;
+            EXPECT_GT(surface.TransformPoint(-kForward).y, restHeight + 0.3F) << name << " " << node;
         }
     }
 }

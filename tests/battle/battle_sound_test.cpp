@@ -41,7 +41,7 @@ private:
         const auto [lowest, highest] = std::ranges::minmax(samples);
         const float level = std::max(-lowest, highest);
         peak = std::max(peak, level);
-        frames++;
+        ++frames;
         if (level > kNearlyFull) limitedFrames++;
         for (const auto& [name, clip] : clips) loudest[name] = std::max(loudest[name], Now(name).gain);
     }

@@ -93,7 +93,7 @@ Bitmap Studio::ShootBackground(const std::string& background, const Weather& wea
     subject.Find("gear")->SetActive(false);
     subject.Add<ShadowArea>();
 
-    for (int frame = 0; frame < kSettlingFrames; frame++) engine.RunFrame(kFrame);
+    for (int frame = 0; frame < kSettlingFrames; ++frame) engine.RunFrame(kFrame);
     if (weather.lightning > 0) {
         // A bolt ahead, without the flash that would wash the picture out.
         Atmosphere::ins->lightningTr->SetRotation(LookRotation(-plane.forward()) * Euler(60, -18, 0));

@@ -14,7 +14,7 @@ void ReadValue(const Json& json, AnimationKey& key) {
     } else if (value.IsArray()) {
         key.size = static_cast<int>(value.size());
         if (key.size > 4) throw Error("a key holds four numbers at most");
-        for (int i = 0; i < key.size; i++) key.value[i] = value.AsArray()[i].AsFloat();
+        for (int i = 0; i < key.size; ++i) key.value[i] = value.AsArray()[i].AsFloat();
     } else {
         key.value = Vec4(value.IsBool() ? static_cast<float>(value.AsBool()) : value.AsFloat());
     }
@@ -86,7 +86,7 @@ void AnimationTrack::ApplyToMember(Vec4 value) {
     if (!component) return;
     Json& argument = assignment.AsObject()[0].second;
     if (argument.IsArray()) {
-        for (int i = 0; i < keys[0].size; i++) argument.AsArray()[i] = double{value[i]};
+        for (int i = 0; i < keys[0].size; ++i) argument.AsArray()[i] = double{value[i]};
     } else {
         argument = double{value.x};
     }

@@ -80,7 +80,7 @@ void Animator::Play(const std::string& state) {
     time = 0;
     raisedUntil = kBeforeTheStart;
     hasEnded = false;
-    playCount++;
+    ++playCount;
     for (AnimationTrack& track : found->second.tracks) track.Apply(0);
 }
 

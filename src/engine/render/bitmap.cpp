@@ -28,7 +28,7 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
 
     Bitmap bitmap(rgba->w, rgba->h);
     const size_t rowBytes = size_t(bitmap.width) * kBytesPerPixel;
-    for (int y = 0; y < bitmap.height; y++) {
+    for (int y = 0; y < bitmap.height; ++y) {
         std::memcpy(&bitmap.bytes[y * rowBytes], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
     }
     return bitmap;
@@ -56,7 +56,7 @@ void Bitmap::Set(int x, int y, Color color) {
 
 void Bitmap::FlipVertically() {
     const int rowBytes = width * kBytesPerPixel;
-    for (int y = 0; y < height / 2; y++) {
+    for (int y = 0; y < height / 2; ++y) {
         const auto row = bytes.begin() + y * rowBytes;
         std::swap_ranges(row, row + rowBytes, bytes.begin() + (height - 1 - y) * rowBytes);
     }

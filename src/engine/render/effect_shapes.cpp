@@ -29,7 +29,7 @@ Vec2 Puff(Vec2 point) {
     float top = 0;
     float shade = 0;
     float weights = 1e-6F;
-    for (int i = 0; i < kLumps; i++) {
+    for (int i = 0; i < kLumps; ++i) {
         const float outward = static_cast<float>(i) / (kLumps - 1);
         const float angle = static_cast<float>(i) * kGoldenAngle;
         const Vec2 offset = point - Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(outward) * 0.62F;
@@ -90,8 +90,8 @@ Vec2 Swirl(Vec2 point) {
 Bitmap PaintEffectShapes() {
     constexpr Vec2 (*kPainters[kShapeCount])(Vec2) = {Glow, Puff, Star, Ring, Blades, Shard, Cross, Swirl};
     Bitmap atlas(kCellSize * kShapeCount, kCellSize);
-    for (int y = 0; y < atlas.height; y++) {
-        for (int x = 0; x < atlas.width; x++) {
+    for (int y = 0; y < atlas.height; ++y) {
+        for (int x = 0; x < atlas.width; ++x) {
             const Vec2 point = (Vec2(x % kCellSize, y) + 0.5F) * (2.0F / kCellSize) - 1.0F;
             const Vec2 texel = kPainters[x / kCellSize](point);
             atlas.Set(x, y, {texel.x, texel.y, 0, 1});

@@ -41,7 +41,7 @@ public:
     // Components that the file lacks keep their values.
     template <class Vector>
     void Read(size_t item, Vector& vector) const {
-        for (int i = 0; i < std::min(components, Vector::length()); i++) {
+        for (int i = 0; i < std::min(components, Vector::length()); ++i) {
             const uint32_t bits = Whole(item, i);
             const bool isFloat = accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;
             vector[i] = isFloat ? std::bit_cast<float>(bits) : float(bits) / (componentSize == 1 ? 255.0F : 65535.0F);
@@ -127,14 +127,14 @@ private:
         if (found == primitive.attributes.end()) return;
         const Items items(file, found->second);
         if (items.count() != vertices.size()) throw Error("{} does not have one value for each position", name);
-        for (size_t i = 0; i < vertices.size(); i++) items.Read(i, vertices[i].*field);
+        for (size_t i = 0; i < vertices.size(); ++i) items.Read(i, vertices[i].*field);
     }
 
     std::vector<uint32_t> ReadIndices(const tinygltf::Primitive& primitive, size_t vertexCount) const {
         std::optional<Items> items;
         if (primitive.indices >= 0) items.emplace(file, primitive.indices);
         std::vector<uint32_t> indices(items ? items->count() : vertexCount);
-        for (size_t i = 0; i < indices.size(); i++) {
+        for (size_t i = 0; i < indices.size(); ++i) {
             indices[i] = items ? items->Whole(i) : static_cast<uint32_t>(i);
             if (indices[i] >= vertexCount) throw Error("a triangle names a vertex that is not there");
         }

@@ -39,7 +39,7 @@ void LineRenderer::Draw(DrawList& list) {
     const Ink tinted{ink.core * shade, ink.edge * shade};
     const Mat4 matrix = useWorldSpace ? Mat4(1) : object().drawnMatrix();
     EffectBatch& batch = list.effects();
-    for (size_t i = 1; i < positions.size(); i++) {
+    for (size_t i = 1; i < positions.size(); ++i) {
         const Vec3 from = matrix * Vec4(positions[i - 1], 1);
         const Vec3 along = Vec3(matrix * Vec4(positions[i], 1)) - from;
         const int pieces = std::clamp(static_cast<int>(length(along) / kLongestPiece), 1, kMostPieces);
@@ -50,7 +50,7 @@ void LineRenderer::Draw(DrawList& list) {
             return EffectBatch::Section{point, batch.Across(point, along, width / 2, minPixels / 2),
                                         tinted * Lerp(startOpacity, 1, progress)};
         };
-        for (int piece = 0; piece < pieces; piece++) batch.AddStrip(Shape::Glow, section(piece), section(piece + 1));
+        for (int piece = 0; piece < pieces; ++piece) batch.AddStrip(Shape::Glow, section(piece), section(piece + 1));
     }
 }
 
@@ -87,7 +87,7 @@ void TrailRenderer::Draw(DrawList& list) {
     const View& view = list.view();
     EffectBatch& batch = list.effects();
     EffectBatch::Section previous;
-    for (size_t i = 0; i < points.size(); i++) {
+    for (size_t i = 0; i < points.size(); ++i) {
         const Point& point = points[i];
         const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
         const float progress = Clamp01(point.age / time);

@@ -32,7 +32,7 @@ struct Model {
                                  {"rotation", WriteValue(EulerAngles(source.rotation))},
                                  {"scale", WriteValue(source.scale)}};
         if (!source.parts.empty()) made.Set("MeshRenderer", RendererFor(path, source.name, source.parts[0]));
-        for (size_t i = 1; i < source.parts.size(); i++) {
+        for (size_t i = 1; i < source.parts.size(); ++i) {
             made.Set(fmt::format("MeshRenderer#{}", i), RendererFor(path, source.name, source.parts[i]));
         }
         Json::Array children;

@@ -100,7 +100,7 @@ void Painter::PaintMeshes(Entries entries) {
 void Painter::DrawInstances(const Mesh& mesh, size_t first, size_t count) {
     mesh.Bind();
     instanceBuffer.Bind();
-    for (GLuint i = 0; i < kInstanceAttributes; i++) {
+    for (GLuint i = 0; i < kInstanceAttributes; ++i) {
         const size_t offset = first * sizeof(Instance) + i * sizeof(Vec4);
         gl::SetAttribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, sizeof(Instance), offset);
         glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
@@ -138,7 +138,7 @@ void Painter::ReserveQuadIndices(size_t quads) {
     if (quads <= indexedQuads) return;
     indexedQuads = quads * 2;
     std::vector<uint32_t> indices;
-    for (uint32_t quad = 0; quad < indexedQuads; quad++) {
+    for (uint32_t quad = 0; quad < indexedQuads; ++quad) {
         for (uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
     }
     quadIndices.Upload(indices, GL_STATIC_DRAW);

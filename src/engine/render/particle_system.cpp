@@ -30,7 +30,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
 }
 
 void ParticleSystem::CheckAsset(AssetCheck& check) const {
-    for (int i = 0; i < std::ssize(emitters); i++) {
+    for (int i = 0; i < std::ssize(emitters); ++i) {
         check.Require(emitters[i].follows <= i, "emitter {} can only follow an earlier one", i);
         check.Require(emitters[i].life.x > 0, "emitter {} gives its particles no life", i);
     }
@@ -96,7 +96,7 @@ int ParticleSystem::particleCount() const {
 
 bool ParticleSystem::IsEmitting() const {
     if (!playing) return false;
-    for (size_t i = 0; i < layers.size(); i++) {
+    for (size_t i = 0; i < layers.size(); ++i) {
         const Emitter& emitter = emitters[i];
         const bool hasRate = emitter.rate > 0 || emitter.perDistance > 0;
         const bool isEndless = emitter.duration <= 0 && emitter.follows <= 0;
@@ -119,7 +119,7 @@ void ParticleSystem::OnLateUpdate() {
     if (lastPosition && distance(*lastPosition, position) < kLongestStride) stride.travel = position - *lastPosition;
     lastPosition = position;
     playTime += seconds;
-    for (size_t i = 0; i < layers.size(); i++) Emit(emitters[i], layers[i], stride);
+    for (size_t i = 0; i < layers.size(); ++i) Emit(emitters[i], layers[i], stride);
     playing = IsEmitting() || particleCount() > 0;
 }
 
@@ -127,7 +127,7 @@ void ParticleSystem::Emit(const Emitter& emitter, Layer& layer, const Stride& st
     if (playTime < emitter.delay) return;
     if (!layer.hasBurst) {
         layer.hasBurst = true;
-        for (int i = 0; i < emitter.burst; i++) Spawn(emitter, layer, stride.matrix, clock());
+        for (int i = 0; i < emitter.burst; ++i) Spawn(emitter, layer, stride.matrix, clock());
     }
     const float seconds = SecondsOn(emitter, playTime - stride.seconds, playTime);
     if (seconds <= 0) return;
@@ -139,7 +139,7 @@ void ParticleSystem::Emit(const Emitter& emitter, Layer& layer, const Stride& st
 // Each particle starts where and when it fell due within the frame, so a fast object leaves an even trail.
 void ParticleSystem::SpawnAlong(const Emitter& emitter, Layer& layer, const Stride& stride, float& owed, float added) {
     if (added <= 0) return;
-    for (owed += added; owed >= 1; owed--) {
+    for (owed += added; owed >= 1; --owed) {
         const float shareAgo = (owed - 1) / added;
         const float birth = clock() - shareAgo * stride.seconds;
         Mat4 matrix = stride.matrix;
@@ -202,7 +202,7 @@ Vec3 ParticleSystem::RollDirection(const Emitter& emitter) {
 void ParticleSystem::Draw(DrawList& list) {
     if (particleCount() == 0) return;
     const Mat4 matrix = object().drawnMatrix();
-    for (size_t i = 0; i < layers.size(); i++) {
+    for (size_t i = 0; i < layers.size(); ++i) {
         DrawParticles(list, emitters[i], layers[i].particles, matrix, clock(), gain());
     }
 }

@@ -32,8 +32,8 @@ Bitmap ReadPixels(GLuint framebuffer, glm::ivec2 size) {
 }
 
 void UndoPremultiplication(Bitmap& bitmap) {
-    for (int y = 0; y < bitmap.height; y++) {
-        for (int x = 0; x < bitmap.width; x++) {
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
             const Color pixel = bitmap.At(x, y);
             if (pixel.a > 0) bitmap.Set(x, y, {pixel.r / pixel.a, pixel.g / pixel.a, pixel.b / pixel.a, pixel.a});
         }
@@ -64,7 +64,7 @@ void Renderer::Linger(Drawable& drawable, float seconds) {
 }
 
 void Renderer::Count(int triangles) {
-    counts_.drawCalls++;
+    ++counts_.drawCalls;
     counts_.triangles += triangles;
 }
 

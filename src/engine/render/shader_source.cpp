@@ -15,7 +15,7 @@ void Append(const std::string& file, std::set<std::string>& included, std::strin
     std::istringstream lines(Assets::Get().Read("shaders/" + file));
     int number = 1;
     source += "#line 1\n";  // So that the compiler counts lines as each file does.
-    for (std::string line; std::getline(lines, line); number++) {
+    for (std::string line; std::getline(lines, line); ++number) {
         if (line.starts_with(kInclude)) {
             Append(line.substr(kInclude.size(), line.find('"', kInclude.size()) - kInclude.size()), included, source);
             line = fmt::format("#line {}", number + 1);

@@ -13,7 +13,7 @@ View::View(const Mat4& cameraToWorld, const Mat4& projection, float height)
       pixelSize(2 / (projection[1][1] * height)),
       nominalPixelSize(2 / (projection[1][1] * kNominalHeight)) {
     const Mat4 rows = glm::transpose(viewProjection);
-    for (int axis = 0; axis < 3; axis++) {
+    for (int axis = 0; axis < 3; ++axis) {
         planes[axis * 2] = rows[3] + rows[axis];
         planes[axis * 2 + 1] = rows[3] - rows[axis];
     }

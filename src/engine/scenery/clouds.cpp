@@ -52,8 +52,8 @@ void CloudRenderer::Describe(Type<CloudRenderer>& type) {
 
 // All clouds share these, so that a whole sky takes a call for each shape and level.
 void CloudRenderer::LoadShapes() {
-    for (int shape = 0; shape < kShapeCount; shape++) {
-        for (int level = 0; level < kLevelCount; level++) {
+    for (int shape = 0; shape < kShapeCount; ++shape) {
+        for (int level = 0; level < kLevelCount; ++level) {
             shapes[shape][level] = Mesh::Load(fmt::format("terrain/clouds.glb#cloud_{}_{}", shape, level));
         }
     }
@@ -123,7 +123,7 @@ void CloudField::OnUpdate() {
 
 void CloudField::Draw(DrawList& list) {
     const Vec3 eye = list.view().eye;
-    for (size_t bank = 0; bank < banks.size(); bank++) {
+    for (size_t bank = 0; bank < banks.size(); ++bank) {
         const float range = banks[bank].range > 0 ? banks[bank].range : kSightRange;
         const float shrinksFrom = range * (banks[bank].range > 0 ? 0.75F : 0.95F);
         for (const Heap& original : std::span(heaps[bank]).first(ShownOf(bank))) {
@@ -149,7 +149,7 @@ void Plume::Draw(DrawList& list) {
     constexpr float kGoldenAngle = 137.5F;
     const Vec3 foot = object().position() + ShiftToward(object().position(), list.view().eye);
     const auto cycle = static_cast<float>(std::fmod(Time::time() / seconds, 1.0));
-    for (int puff = 0; puff < puffs; puff++) {
+    for (int puff = 0; puff < puffs; ++puff) {
         const auto serial = static_cast<float>(puff);
         const float age = Repeat(cycle + serial / static_cast<float>(puffs), 1);
         const float climb = age * (0.55F + 0.45F * age);

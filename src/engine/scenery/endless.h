@@ -21,8 +21,8 @@ inline Vec3 ShiftToward(Vec3 point, Vec3 target) {
 void ForEachRepeat(Vec3 point, Vec3 eye, float range, auto visit) {
     const Vec3 first = glm::ceil((eye - range - point) / kWorldPeriod);
     const Vec3 last = glm::floor((eye + range - point) / kWorldPeriod);
-    for (int z = static_cast<int>(first.z); z <= static_cast<int>(last.z); z++) {
-        for (int x = static_cast<int>(first.x); x <= static_cast<int>(last.x); x++) visit(Vec3(x, 0, z) * kWorldPeriod);
+    for (int z = static_cast<int>(first.z); z <= static_cast<int>(last.z); ++z) {
+        for (int x = static_cast<int>(first.x); x <= static_cast<int>(last.x); ++x) visit(Vec3(x, 0, z) * kWorldPeriod);
     }
 }
 

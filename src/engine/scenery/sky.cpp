@@ -48,7 +48,7 @@ Geometry BuildStars() {
     const Vec3 bandAxis = Normalized(Vec3(0.75F, 0.55F, -0.35F));
     Random dice(7);
     Geometry stars;
-    for (int i = 0; i < kCount; i++) {
+    for (int i = 0; i < kCount; ++i) {
         Vec3 direction = dice.OnUnitSphere();
         const bool inBand = i % 5 < 2;
         if (inBand) direction = Normalized(direction - bandAxis * dot(direction, bandAxis) * 0.84F);

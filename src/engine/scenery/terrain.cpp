@@ -68,7 +68,7 @@ Geometry BuildSheet() {
     Geometry sheet;
     for (const float radius : {0.0F, 400.0F, 1500.0F, kSightRange * 1.1F}) {
         const auto ring = static_cast<uint32_t>(sheet.vertices.size());
-        for (uint32_t side = 0; side < kSides; side++) {
+        for (uint32_t side = 0; side < kSides; ++side) {
             sheet.vertices.push_back({Euler(0, 360.0F / kSides * static_cast<float>(side), 0) * kForward * radius});
             if (ring == 0) continue;
             const uint32_t here = ring + side;

@@ -104,7 +104,7 @@ void LightningBolt::DrawFork(EffectBatch& effects, Random& dice, Vec3 from, Vec3
     const auto section = [&](Vec3 point) {
         return EffectBatch::Section{point, effects.Across(point, lean, width, 2), ink};
     };
-    for (int joint = 0; joint < joints; joint++) {
+    for (int joint = 0; joint < joints; ++joint) {
         const Vec3 to = from + lean + dice.InsideUnitSphere() * Vec3(62, 20, 62);
         effects.AddStrip(Shape::Glow, section(from), section(to));
         if (joints > 3 && dice.Value() < kBranchChance) {

@@ -39,7 +39,7 @@ Vec4 AverageOver(int index, int coarseCount, int fineCount, const auto& sample) 
     const float from = index * step, to = from + step;
     Vec4 sum{0};
     for (int i = int(from); i < to && i < fineCount; ++i) {
-        sum += sample(i) * (std::min(to, i + 1.0f) - std::max(from, float(i)));
+        sum += sample(i) * (std::min(to, i + 1.0F) - std::max(from, float(i)));
     }
     return sum / step;
 }
@@ -83,7 +83,7 @@ std::vector<uint8_t> Picture::Shrunk(int toWidth, int toHeight) const {
     for (int y = 0; y < toHeight; ++y) {
         for (int x = 0; x < toWidth; ++x) {
             const Vec4 pixel = AverageOver(y, toHeight, height, [&](int row) { return narrow[row * toWidth + x]; });
-            for (int channel = 0; channel < 4; ++channel) shrunk.push_back(std::min(pixel[channel] + 0.5f, 255.0f));
+            for (int channel = 0; channel < 4; ++channel) shrunk.push_back(std::min(pixel[channel] + 0.5F, 255.0F));
         }
     }
     return shrunk;

@@ -32,7 +32,7 @@ struct Placement {
     }
 
     Rect Bounds(const Rect& rect) const {
-        const Vec2 half = rect.size() / 2.0f;
+        const Vec2 half = rect.size() / 2.0F;
         const Vec2 reach = glm::abs(right) * half.x + glm::abs(up) * half.y;
         const Vec2 middle = Apply(rect.center());
         return RectBetween(middle - reach, middle + reach);

@@ -34,10 +34,10 @@ public:
           rect(rect),
           halfSide(std::min(rect.size().x, rect.size().y) / 2),
           radius(std::min(shape.radius, halfSide)),
-          cornerSteps(std::clamp(int(std::sqrt(radius * painter.pixelsPerUnit()) * 1.3f) + 1, 2, kMostCornerSteps)) {}
+          cornerSteps(std::clamp(int(std::sqrt(radius * painter.pixelsPerUnit()) * 1.3F) + 1, 2, kMostCornerSteps)) {}
 
     void Paint() {
-        const float halfPixel = 0.5f / painter.pixelsPerUnit();
+        const float halfPixel = 0.5F / painter.pixelsPerUnit();
         const bool hasEdge = shape.edge.a > 0 && shape.edgeWidth > 0 && shape.cells < 2;
         const bool liesOnPixels = painter.snaps() && shape.chamfer <= 0 && radius <= 0;
         if (liesOnPixels && !hasEdge) {
@@ -48,7 +48,7 @@ public:
         }
         if (hasEdge) {
             const float width = std::max(painter.SnapLength(shape.edgeWidth), 2 * halfPixel);
-            if (width > 2.01f * halfPixel) BandTo(width - halfPixel, Coat::Edge);
+            if (width > 2.01F * halfPixel) BandTo(width - halfPixel, Coat::Edge);
             BandTo(width + halfPixel, Coat::Fill);
         }
         if (shape.fillFrom.a > 0 || shape.fillTo.a > 0) painter.Convex(loop().all());
@@ -64,9 +64,9 @@ private:
         const Rect inner = RectBetween(rect.min() + inset, rect.max() - inset);
         loop().count = 0;
         if (radius > 0) {
-            TraceRounded(inner, std::max(radius - inset, 0.0f));
+            TraceRounded(inner, std::max(radius - inset, 0.0F));
         } else {
-            TraceChamfered(inner, std::max(std::min(shape.chamfer, halfSide) - inset * kChamferLossPerInset, 0.0f));
+            TraceChamfered(inner, std::max(std::min(shape.chamfer, halfSide) - inset * kChamferLossPerInset, 0.0F));
         }
         for (UiPainter::Corner& corner : loop().all()) corner.color = ColorAt(corner.point, coat);
     }
@@ -97,7 +97,7 @@ private:
 
     Vec4 ColorAt(Vec2 point, Coat coat) const {
         if (coat == Coat::Nothing) return Vec4{0};
-        const Vec2 share = glm::clamp((point - rect.min()) / rect.size(), 0.0f, 1.0f);
+        const Vec2 share = glm::clamp((point - rect.min()) / rect.size(), 0.0F, 1.0F);
         const Vec4 fill = glm::mix(UiPainter::Premultiplied(shape.fillFrom), UiPainter::Premultiplied(shape.fillTo),
                                    shape.sideways ? share.x : 1 - share.y);
         return coat == Coat::Fill ? fill : UiPainter::Premultiplied(shape.edge) + fill * (1 - shape.edge.a);

@@ -61,7 +61,7 @@ TEST_F(AtmosphereTest, RainFallsAroundTheCameraAndSnowStaysHiddenWithoutAny) {
 TEST_F(AtmosphereTest, LightningFlashesTwiceAndLeavesTheFogAsItWas) {
     air.Set(12, 0.9F, 0, 0, 0, 1);
     const Color calm = RenderSettings::Get().fogColor;
-    for (int flash = 0; flash < 2; flash++) {
+    for (int flash = 0; flash < 2; ++flash) {
         ASSERT_TRUE(engine.RunUntil([&] { return air.lightningTr->isActive(); }, flash == 0 ? 1.2F : 0.1F));
         EXPECT_GE(RenderSettings::Get().fogColor.r, calm.r * 1.5F);
         ASSERT_TRUE(engine.RunUntil([&] { return !air.lightningTr->isActive(); }, 0.2F));

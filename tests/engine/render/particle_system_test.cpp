@@ -16,7 +16,7 @@ ParticleSystem& SpawnEmitter(TestEngine& engine, std::string_view emitter) {
 TEST(ParticleSystem, ABurstWaitsOutAPauseEndsByItselfAndPlaysAgainFromAPool) {
     TestEngine engine;
     ParticleSystem& burst = SpawnEmitter(engine, R"({"burst": 5, "life": 0.5})");
-    for (int use = 0; use < 2; use++) {
+    for (int use = 0; use < 2; ++use) {
         engine.RunFrames(1);
         Time::SetTimeScale(0);
         engine.RunSeconds(1);
@@ -52,7 +52,7 @@ TEST(ParticleSystem, ATrailFollowsTheDistanceFlownButNotAJump) {
     for (const auto& c : cases) {
         ParticleSystem& trail = SpawnEmitter(engine, R"({"perDistance": 1, "life": 9})");
         trail.SetRateOverDistanceMultiplier(c.multiplier);
-        for (int frame = 0; frame <= 10; frame++) {
+        for (int frame = 0; frame <= 10; ++frame) {
             trail.object().SetPosition(kForward * (c.stride * static_cast<float>(frame)));
             engine.RunFrames(1);
         }

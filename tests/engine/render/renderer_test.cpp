@@ -28,8 +28,8 @@ protected:
     }
     static int PixelsOtherThan(const Bitmap& picture, Color background) {
         int count = 0;
-        for (int y = 0; y < picture.height; y++) {
-            for (int x = 0; x < picture.width; x++) count += distance(picture.At(x, y).rgb(), background.rgb()) > 0.3F;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) count += distance(picture.At(x, y).rgb(), background.rgb()) > 0.3F;
         }
         return count;
     }
@@ -70,7 +70,7 @@ TEST_F(Drawing, TheCameraOfHighestDepthIsSeen) {
 
 TEST_F(Drawing, CopiesShareACallAndWhatCannotBeSeenCostsNone) {
     AddCamera();
-    for (int i = 0; i < 20; i++) Place("models/mine.glb", {i * 3 - 30, 0, 200});
+    for (int i = 0; i < 20; ++i) Place("models/mine.glb", {i * 3 - 30, 0, 200});
     Place("models/bomb.glb", {0, 0, -50});
     Place("models/missile.glb", {0, 0, 20000});
     Place("models/rocket.glb", {0, 0, 50}).SetActive(false);

@@ -56,7 +56,7 @@ TEST_P(Background, CollidesWhereItIsDrawnHoweverFarOneFlies) {
             const Vec3 above = facet.center + repeat + facet.normal * kTolerance;
             // Detail is flown through, and the feet of landmarks lie buried.
             if (facet.isDetail || Terrain::ins->HeightAt(above.x, above.z) > above.y + kTolerance) continue;
-            tried++;
+            ++tried;
             if (!Physics::Get().Raycast(above, -facet.normal, 2 * kTolerance)) missed++;
         }
         EXPECT_GT(tried, 1000);

@@ -16,7 +16,7 @@ constexpr size_t kFileHeaderSize = 12;
 template <int N>
 Json ToJson(glm::vec<N, float> vector) {
     Json list;
-    for (int i = 0; i < N; i++) list.Push(vector[i]);
+    for (int i = 0; i < N; ++i) list.Push(vector[i]);
     return list;
 }
 
@@ -52,8 +52,8 @@ struct IndexedMesh {
     // Cuts reach the same corner by different sums, so near enough counts as equal.
     static std::string Identity(const Vertex& vertex) {
         std::string identity;
-        Append(identity, glm::ivec3(glm::round(vertex.position * 4096.f)));
-        Append(identity, glm::ivec3(glm::round(vertex.normal * 64.f)));
+        Append(identity, glm::ivec3(glm::round(vertex.position * 4096.F)));
+        Append(identity, glm::ivec3(glm::round(vertex.normal * 64.F)));
         Append(identity, vertex.paint);
         return identity;
     }

@@ -6,7 +6,7 @@
 namespace vantoria::bake::models {
 namespace {
 
-constexpr float kSliverArea = 1e-7f;
+constexpr float kSliverArea = 1e-7F;
 
 using Polygon = std::vector<Vertex>;
 
@@ -15,7 +15,7 @@ Vec3 Area(const Vertex& a, const Vertex& b, const Vertex& c) {
 }
 
 void AddFan(std::vector<Vertex>& triangles, const Polygon& polygon) {
-    for (size_t i = 2; i < polygon.size(); i++) {
+    for (size_t i = 2; i < polygon.size(); ++i) {
         if (length(Area(polygon[0], polygon[i - 1], polygon[i])) < kSliverArea) continue;
         triangles.insert(triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
     }
@@ -24,7 +24,7 @@ void AddFan(std::vector<Vertex>& triangles, const Polygon& polygon) {
 // Leaves in `polygon` what lies inside the plane, and returns the rest.
 Polygon CutOff(Polygon& polygon, Vec4 plane) {
     Polygon inside, outside;
-    for (size_t i = 0; i < polygon.size(); i++) {
+    for (size_t i = 0; i < polygon.size(); ++i) {
         Vertex from = polygon[i];
         const Vertex& to = polygon[(i + 1) % polygon.size()];
         const float fromDepth = dot(Vec3(plane), from.position) - plane.w;
@@ -81,7 +81,7 @@ void Mesh::Transform(const Mat4& matrix) {
 }
 
 void Mesh::Warp(const std::function<Vec3(Vec3)>& bend) {
-    constexpr float kProbe = 0.02f;
+    constexpr float kProbe = 0.02F;
     for (Vertex& vertex : vertices) {
         const Vec3 moved = bend(vertex.position);
         const glm::mat3 slope(bend(vertex.position + Vec3(kProbe, 0, 0)) - moved,
@@ -114,7 +114,7 @@ void Mesh::Facet() {
     for (size_t i = 0; i < vertices.size(); i += 3) {
         const Vec3 area = Area(vertices[i], vertices[i + 1], vertices[i + 2]);
         if (length(area) < kSliverArea) continue;
-        for (size_t corner = i; corner < i + 3; corner++) vertices[corner].normal = glm::normalize(area);
+        for (size_t corner = i; corner < i + 3; ++corner) vertices[corner].normal = glm::normalize(area);
     }
 }
 

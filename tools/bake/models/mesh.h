@@ -10,7 +10,7 @@ namespace vantoria::bake::models {
 // The finish of a surface. The colour is linear; glass is a dark paint with a gloss of 1.
 struct Paint {
     Vec3 colour{1};
-    float gloss = 0.25f;
+    float gloss = 0.25F;
     float glow = 0;
 };
 

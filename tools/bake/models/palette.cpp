@@ -5,7 +5,7 @@
 namespace vantoria::bake::models {
 namespace {
 
-constexpr float kUsualGloss = 0.35f;
+constexpr float kUsualGloss = 0.35F;
 
 Vec3 Linear(const Recipe& colour) {
     const Vec3 shown = colour.As<Color>().rgb();

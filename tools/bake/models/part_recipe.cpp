@@ -19,8 +19,8 @@ void PaintLivery(Model& model, const Recipe& stroke, const Palette& palette) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos) stroke.Fail("expected \"paint: region\"");
     const std::vector<Paint> paints = palette.Named(text.substr(0, colon), stroke);
-    for (size_t i = 0; i < paints.size(); i++) {
-        const float discScale = 1 - i / (paints.size() + 0.5f);
+    for (size_t i = 0; i < paints.size(); ++i) {
+        const float discScale = 1 - i / (paints.size() + 0.5F);
         model.Repaint(ReadRegion(text.substr(colon + 1), stroke, discScale), paints[i]);
     }
 }
@@ -51,9 +51,9 @@ void Finish(Model& model, const Recipe& part, const Palette& palette) {
 
 Model Repeated(const Model& model, const Recipe& count, Vec3 axis) {
     Model copies;
-    for (int i = 0; i < count.As<int>(); i++) {
+    for (int i = 0; i < count.As<int>(); ++i) {
         Model copy = model;
-        copy.Transform(Placement(Vec3(0), axis * (360.f * i / count.As<int>())));
+        copy.Transform(Placement(Vec3(0), axis * (360.F * i / count.As<int>())));
         copies.Add(copy);
     }
     return copies;

@@ -56,7 +56,7 @@ private:
             const auto number = Number();
             const auto axis = Axis();
             if (!number && !axis) return std::nullopt;
-            sum += (axis ? Vec4(*axis, 0) : Vec4(0, 0, 0, 1)) * number.value_or(1) * (negative ? -1.f : 1.f);
+            sum += (axis ? Vec4(*axis, 0) : Vec4(0, 0, 0, 1)) * number.value_or(1) * (negative ? -1.F : 1.F);
             negative = Take("-");
         } while (negative || Take("+"));
         return sum;
@@ -81,7 +81,7 @@ private:
         const auto across = Axis(), along = Axis();
         const auto u = Number(), v = Number(), radius = Number();
         if (!across || !along || !u || !v || !radius) return false;
-        for (int i = 0; i < kDiscSides; i++) {
+        for (int i = 0; i < kDiscSides; ++i) {
             const float angle = 2 * kPi * i / kDiscSides;
             const Vec3 inwards = *across * std::cos(angle) + *along * std::sin(angle);
             region.push_back({inwards, dot(inwards, *across * *u + *along * *v) - *radius * discScale});

@@ -18,7 +18,7 @@ void Number(Model& model, std::map<std::string, int>& counts) {
 
 // The hindmost of the points that reach furthest to the right.
 Vec3 RightWingTip(const Mesh& mesh) {
-    constexpr float kRearBias = 0.05f;
+    constexpr float kRearBias = 0.05F;
     const auto reach = [](const Vertex& vertex) { return vertex.position.x - vertex.position.z * kRearBias; };
     return std::ranges::max(mesh.vertices, {}, reach).position;
 }

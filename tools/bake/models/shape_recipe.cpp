@@ -7,7 +7,7 @@
 namespace vantoria::bake::models {
 namespace {
 
-constexpr float kUsualBevel = 0.4f;
+constexpr float kUsualBevel = 0.4F;
 constexpr int kTurnedSides = 10;
 constexpr int kRodSides = 6;
 constexpr int kHoopSides = 24;
@@ -19,7 +19,7 @@ auto ReadRows(const Recipe& table, Make make) {
     for (const Recipe& row : table.Items()) {
         if (row.Items().size() != Columns) row.Fail("expected " + std::to_string(Columns) + " numbers");
         std::array<float, Columns> numbers;
-        for (size_t i = 0; i < Columns; i++) numbers[i] = row[i].As<float>();
+        for (size_t i = 0; i < Columns; ++i) numbers[i] = row[i].As<float>();
         rows.push_back(make(numbers));
     }
     if (rows.size() < 2) table.Fail("needs two rows or more");
@@ -31,8 +31,8 @@ std::vector<Vec2> ReadPairs(const Recipe& table) {
 }
 
 Section ReadSection(const Recipe& part, int usualSides) {
-    const Section section{part.Get("sides", usualSides), part.Get("box", 2.f), part.Get("steps", 1),
-                          part.Get("soft", 0.f)};
+    const Section section{part.Get("sides", usualSides), part.Get("box", 2.F), part.Get("steps", 1),
+                          part.Get("soft", 0.F)};
     if (section.sides < 3) part["sides"].Fail("must be 3 or more");
     if (section.box <= 0) part["box"].Fail("must be above 0");
     if (section.steps < 1) part["steps"].Fail("must be 1 or more");
@@ -78,7 +78,7 @@ Mesh ReadPlate(const Recipe& part, Paints paints) {
 Mesh ReadRod(const Recipe& part, Paints paints) {
     const auto points = ReadRows<3>(part["rod"], [](auto n) { return Vec3(n[0], n[1], n[2]); });
     Mesh rods;
-    for (size_t i = 1; i < points.size(); i++) {
+    for (size_t i = 1; i < points.size(); ++i) {
         if (points[i - 1] == points[i]) part["rod"][i].Fail("repeats the point before it");
         rods.Add(Rod(points[i - 1], points[i], part.Get<float>("radius"), paints, ReadSection(part, kRodSides)));
     }

@@ -6,7 +6,7 @@
 namespace vantoria::bake::models {
 namespace {
 
-constexpr float kNoArea = 1e-6f;
+constexpr float kNoArea = 1e-6F;
 
 Vec2 OnCircle(int step, int steps) {
     const float angle = 2 * kPi * step / steps;
@@ -41,7 +41,7 @@ struct Skin {
         for (int k : {1, 2}) {
             if (length(cross(At(quad[k]) - At(cell), At(quad[k + 1]) - At(cell))) < kNoArea) continue;
             for (glm::ivec2 corner : {cell, quad[k], quad[k + 1]}) {
-                const Vec3 round = glm::normalize(RoundNormal(corner) + facet * 1e-3f);
+                const Vec3 round = glm::normalize(RoundNormal(corner) + facet * 1e-3F);
                 const Vec3 normal = glm::normalize(glm::mix(glm::normalize(facet), round, soft));
                 mesh.vertices.push_back({At(corner), normal, paint});
             }
@@ -75,9 +75,9 @@ Station Between(std::span<const Station> stations, int index, float t) {
 
 Ring Outline(const Station& station, const Section& section) {
     Ring ring;
-    for (int i = 0; i < section.sides; i++) {
+    for (int i = 0; i < section.sides; ++i) {
         const Vec2 round = OnCircle(i, section.sides);
-        const Vec2 point = glm::sign(round) * glm::pow(glm::max(glm::abs(round) - 1e-6f, 0.f), Vec2(2 / section.box));
+        const Vec2 point = glm::sign(round) * glm::pow(glm::max(glm::abs(round) - 1e-6F, 0.F), Vec2(2 / section.box));
         const float height = point.y * (point.y > 0 ? station.up : station.down);
         ring.push_back({point.x * station.halfWidth, station.y + height, station.z});
     }
@@ -92,9 +92,9 @@ Mesh Loft(std::vector<Ring> rings, Paints paints, float soft, int ringsPerPaint)
     const Skin skin{std::move(rings)};
 
     Mesh mesh;
-    for (int band = 0; band + 1 < int(skin.rings.size()); band++) {
+    for (int band = 0; band + 1 < int(skin.rings.size()); ++band) {
         const Paint& paint = paints[std::clamp((band - 1) / ringsPerPaint, 0, int(paints.size()) - 1)];
-        for (int i = 0; i < int(skin.rings[0].size()); i++) skin.AddQuad(mesh, {band, i}, paint, soft);
+        for (int i = 0; i < int(skin.rings[0].size()); ++i) skin.AddQuad(mesh, {band, i}, paint, soft);
     }
     TurnOutwards(mesh);
     return mesh;
@@ -102,7 +102,7 @@ Mesh Loft(std::vector<Ring> rings, Paints paints, float soft, int ringsPerPaint)
 
 Mesh Hull(std::span<const Station> stations, Paints paints, Section section) {
     std::vector<Ring> rings;
-    for (int i = 0; i <= (int(stations.size()) - 1) * section.steps; i++) {
+    for (int i = 0; i <= (int(stations.size()) - 1) * section.steps; ++i) {
         const float share = float(i % section.steps) / section.steps;
         rings.push_back(Outline(Between(stations, i / section.steps, share), section));
     }
@@ -152,23 +152,23 @@ Mesh Rod(Vec3 from, Vec3 to, float radius, Paints paints, Section section) {
 Mesh Ball(float radius, Paints paints, Section section) {
     std::vector<Vec2> profile;
     const int bands = std::max(section.sides / 2, 2);
-    for (int i = 0; i <= bands; i++) profile.push_back(OnCircle(i, bands * 2) * radius);
+    for (int i = 0; i <= bands; ++i) profile.push_back(OnCircle(i, bands * 2) * radius);
     return Lathe(profile, paints, section);
 }
 
 Mesh Hoop(float radius, float tubeRadius, Paints paints, Section section) {
     constexpr int kTubeSides = 6;
     Skin skin;
-    for (int i = 0; i <= section.sides; i++) {
+    for (int i = 0; i <= section.sides; ++i) {
         Ring& ring = skin.rings.emplace_back();
-        for (int k = 0; k < kTubeSides; k++) {
+        for (int k = 0; k < kTubeSides; ++k) {
             const Vec2 tube = OnCircle(k, kTubeSides) * tubeRadius;
             ring.push_back({OnCircle(i, section.sides) * (radius + tube.x), tube.y});
         }
     }
     Mesh mesh;
-    for (int i = 0; i < section.sides; i++) {
-        for (int k = 0; k < kTubeSides; k++) skin.AddQuad(mesh, {i, k}, paints[i % paints.size()], section.soft);
+    for (int i = 0; i < section.sides; ++i) {
+        for (int k = 0; k < kTubeSides; ++k) skin.AddQuad(mesh, {i, k}, paints[i % paints.size()], section.soft);
     }
     TurnOutwards(mesh);
     return mesh;

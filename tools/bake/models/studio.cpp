@@ -9,19 +9,19 @@ namespace {
 
 constexpr int kOversampling = 3;
 constexpr int kShadowSize = 1024;
-constexpr float kFrameFill = 0.96f;
-constexpr float kCameraDistanceInRadii = 4.5f;
+constexpr float kFrameFill = 0.96F;
+constexpr float kCameraDistanceInRadii = 4.5F;
 constexpr float kFar = std::numeric_limits<float>::max();
 
 constexpr int kOutlineWidth = 2;
-constexpr Color kOutline{0.62f, 0.8f, 1, 0.6f};
+constexpr Color kOutline{0.62F, 0.8F, 1, 0.6F};
 
 constexpr float kLightYawFromCamera = -28;
 constexpr float kLightElevation = 50;
-constexpr Vec3 kKeyLight{1.08f, 0.94f, 0.76f};
-constexpr Vec3 kSkyFill{0.27f, 0.35f, 0.52f};
-constexpr Vec3 kGroundFill{0.19f, 0.23f, 0.33f};
-constexpr Vec3 kRim{0.39f, 0.67f, 0.9f};
+constexpr Vec3 kKeyLight{1.08F, 0.94F, 0.76F};
+constexpr Vec3 kSkyFill{0.27F, 0.35F, 0.52F};
+constexpr Vec3 kGroundFill{0.19F, 0.23F, 0.33F};
+constexpr Vec3 kRim{0.39F, 0.67F, 0.9F};
 
 Vec3 Bearing(float yaw, float elevation) {
     return Vec3(Placement(Vec3(0), {-elevation, yaw, 0})[2]);
@@ -67,7 +67,7 @@ private:
             high = glm::max(high, vertex.position);
         }
         radius = distance(low, high) / 2;
-        eye = (low + high) / 2.f + toCamera * radius * kCameraDistanceInRadii;
+        eye = (low + high) / 2.F + toCamera * radius * kCameraDistanceInRadii;
         const Vec3 right = glm::normalize(cross(Vec3(0, 1, 0), -toCamera));
         axes = {right, cross(toCamera, right), -toCamera};
         Frame(mesh);
@@ -81,7 +81,7 @@ private:
         }
         const Vec2 fit = Vec2(size) / (high - low);
         zoom = std::min(fit.x, fit.y) * kFrameFill;
-        shift = (Vec2(size) - (low + high) * zoom) / 2.f;
+        shift = (Vec2(size) - (low + high) * zoom) / 2.F;
     }
 
     void Draw(const Mesh& mesh, int firstVertex) {
@@ -92,9 +92,9 @@ private:
 
         const auto low = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), 0);
         const auto high = glm::min(glm::ivec2(glm::max(a, glm::max(b, c))), size - 1);
-        for (int y = low.y; y <= high.y; y++) {
-            for (int x = low.x; x <= high.x; x++) {
-                const Vec3 p(x + 0.5f, y + 0.5f, 0);
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                const Vec3 p(x + 0.5F, y + 0.5F, 0);
                 Vec3 weights(Cross(b - p, c - p), Cross(c - p, a - p), Cross(a - p, b - p));
                 if (weights.x < 0 || weights.y < 0 || weights.z < 0) continue;
 
@@ -122,31 +122,31 @@ public:
         const Vec3 ray = glm::normalize(point.position - eye);
         const Vec3 bounce = glm::reflect(ray, point.normal);
         const Vec3 key = kKeyLight * Sunlit(point);
-        const float edge = std::pow(1 - std::clamp(-dot(point.normal, ray), 0.f, 1.f), 2.f);
+        const float edge = std::pow(1 - std::clamp(-dot(point.normal, ray), 0.F, 1.F), 2.F);
         const float shine = paint.gloss * paint.gloss;
 
-        const Vec3 fill = glm::mix(kGroundFill, kSkyFill, point.normal.y * 0.5f + 0.5f);
-        Vec3 colour = paint.colour * (key * std::max(dot(point.normal, toLight), 0.f) + fill);
-        colour += kRim * edge * edge * (0.1f + glm::sqrt(paint.colour)) * (0.2f + paint.gloss);
-        colour += key * shine * 1.8f / std::pow(1 + (1 - dot(bounce, toLight)) * (6 + shine * 70), 2.f);
-        colour += kRim * glm::smoothstep(0.1f, 0.16f, bounce.y) * shine * shine * (0.15f + 0.5f * edge);
-        return Develop(glm::mix(colour, paint.colour * 1.5f, paint.glow));
+        const Vec3 fill = glm::mix(kGroundFill, kSkyFill, point.normal.y * 0.5F + 0.5F);
+        Vec3 colour = paint.colour * (key * std::max(dot(point.normal, toLight), 0.F) + fill);
+        colour += kRim * edge * edge * (0.1F + glm::sqrt(paint.colour)) * (0.2F + paint.gloss);
+        colour += key * shine * 1.8F / std::pow(1 + (1 - dot(bounce, toLight)) * (6 + shine * 70), 2.F);
+        colour += kRim * glm::smoothstep(0.1F, 0.16F, bounce.y) * shine * shine * (0.15F + 0.5F * edge);
+        return Develop(glm::mix(colour, paint.colour * 1.5F, paint.glow));
     }
 
 private:
     float Sunlit(const Vertex& point) const {
-        const Vec3 seen = shadows.Project(point.position + point.normal * shadows.radius * 0.008f);
+        const Vec3 seen = shadows.Project(point.position + point.normal * shadows.radius * 0.008F);
         float lit = 0;
         for (glm::ivec2 offset : {glm::ivec2(0, 1), {1, 0}, {0, -1}, {-1, 0}}) {
-            if (shadows.At(glm::ivec2(seen) + offset).depth > seen.z - 0.003f) lit += 0.25f;
+            if (shadows.At(glm::ivec2(seen) + offset).depth > seen.z - 0.003F) lit += 0.25F;
         }
         return lit;
     }
 
     // Rolls the highlights off and applies gamma.
     static Vec3 Develop(Vec3 colour) {
-        const Vec3 hot = glm::max(colour - 0.6f, 0.f);
-        return glm::min(glm::sqrt(glm::min(colour, 0.6f) + hot / (1.f + hot * 1.7f)), 1.f);
+        const Vec3 hot = glm::max(colour - 0.6F, 0.F);
+        return glm::min(glm::sqrt(glm::min(colour, 0.6F) + hot / (1.F + hot * 1.7F)), 1.F);
     }
 
     Vec3 toLight;
@@ -164,11 +164,11 @@ Vec4 Resolve(const Mesh& mesh, const View& view, const Lighting& lighting, glm::
     constexpr int kSamples = kOversampling * kOversampling;
     Vec3 sum(0);
     float covered = 0;
-    for (int i = 0; i < kSamples; i++) {
+    for (int i = 0; i < kSamples; ++i) {
         const View::Pixel& pixel = view.At(place * kOversampling + glm::ivec2(i % kOversampling, i / kOversampling));
         if (pixel.firstVertex < 0) continue;
         sum += lighting.Shade(PointOf(mesh, pixel), view.eye);
-        covered++;
+        ++covered;
     }
     return covered > 0 ? Vec4(sum / covered, covered / kSamples) : Vec4(0);
 }
@@ -176,8 +176,8 @@ Vec4 Resolve(const Mesh& mesh, const View& view, const Lighting& lighting, glm::
 // Lays a pixel over a pale edge around the model, without which navy fins would vanish on the dark panels.
 Vec4 Outlined(const std::vector<Vec4>& picture, glm::ivec2 size, glm::ivec2 place) {
     float edge = 0;
-    for (int y = -kOutlineWidth; y <= kOutlineWidth; y++) {
-        for (int x = -kOutlineWidth; x <= kOutlineWidth; x++) {
+    for (int y = -kOutlineWidth; y <= kOutlineWidth; ++y) {
+        for (int x = -kOutlineWidth; x <= kOutlineWidth; ++x) {
             const glm::ivec2 near = glm::clamp(place + glm::ivec2(x, y), glm::ivec2(0), size - 1);
             const float reach = Clamp01(kOutlineWidth + 1 - length(Vec2(x, y)));
             edge = std::max(edge, picture[near.y * size.x + near.x].a * reach);
@@ -196,14 +196,14 @@ std::vector<std::uint8_t> Photograph(const Mesh& mesh, const Shot& shot) {
     const Lighting lighting(mesh, Bearing(shot.yaw + kLightYawFromCamera, kLightElevation));
 
     std::vector<Vec4> picture;
-    for (int i = 0; i < size.x * size.y; i++) {
+    for (int i = 0; i < size.x * size.y; ++i) {
         picture.push_back(Resolve(mesh, view, lighting, {i % size.x, i / size.x}));
     }
 
     std::vector<std::uint8_t> bytes;
-    for (int i = 0; i < size.x * size.y; i++) {
+    for (int i = 0; i < size.x * size.y; ++i) {
         const Vec4 colour = Outlined(picture, size, {i % size.x, i / size.x});
-        for (int channel = 0; channel < 4; channel++) bytes.push_back(std::uint8_t(colour[channel] * 255 + 0.5f));
+        for (int channel = 0; channel < 4; ++channel) bytes.push_back(std::uint8_t(colour[channel] * 255 + 0.5F));
     }
     return bytes;
 }

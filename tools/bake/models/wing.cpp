@@ -5,15 +5,15 @@
 namespace vantoria::bake::models {
 namespace {
 
-constexpr float kHingeChord = 0.7f;
-constexpr float kSwivelChord = 0.55f;
+constexpr float kHingeChord = 0.7F;
+constexpr float kSwivelChord = 0.55F;
 
 // Profiles as {share of the chord, share of the thickness}. The flap's nose leaves a groove that draws the hinge line.
 using Profile = std::span<const Vec2>;
-constexpr Vec2 kWhole[] = {{0, 0}, {0.14f, 0.48f}, {0.55f, 0.52f}, {1, 0}, {0.55f, -0.4f}, {0.14f, -0.36f}};
-constexpr Vec2 kAheadOfFlap[] = {{0, 0},           {0.14f, 0.48f}, {0.55f, 0.52f}, {0.69f, 0.358f},
-                                 {0.69f, -0.276f}, {0.55f, -0.4f}, {0.14f, -0.36f}};
-constexpr Vec2 kFlap[] = {{0.68f, 0}, {0.72f, 0.324f}, {1, 0}, {0.72f, -0.249f}};
+constexpr Vec2 kWhole[] = {{0, 0}, {0.14F, 0.48F}, {0.55F, 0.52F}, {1, 0}, {0.55F, -0.4F}, {0.14F, -0.36F}};
+constexpr Vec2 kAheadOfFlap[] = {{0, 0},           {0.14F, 0.48F}, {0.55F, 0.52F}, {0.69F, 0.358F},
+                                 {0.69F, -0.276F}, {0.55F, -0.4F}, {0.14F, -0.36F}};
+constexpr Vec2 kFlap[] = {{0.68F, 0}, {0.72F, 0.324F}, {1, 0}, {0.72F, -0.249F}};
 
 Vec3 TopSide(std::span<const Rib> ribs) {
     return glm::normalize(cross(kForward, ribs.back().lead - ribs.front().lead));
@@ -34,7 +34,7 @@ Rib RibAt(std::span<const Rib> ribs, float place) {
 Mesh Panel(std::span<const Rib> ribs, float from, float to, Profile profile, Paints paints) {
     if (to <= from) return {};
     std::vector<Rib> panel{RibAt(ribs, from)};
-    for (int i = int(from) + 1; i < to; i++) panel.push_back(ribs[i]);
+    for (int i = int(from) + 1; i < to; ++i) panel.push_back(ribs[i]);
     panel.push_back(RibAt(ribs, to));
 
     const Vec3 up = TopSide(ribs);

@@ -19,9 +19,9 @@ inline size_t SampleCount(double seconds) {
 
 // White noise from -1 to 1 that depends on its arguments alone, so a loop can repeat it and every bake is the same.
 inline float Noise(uint32_t seed, size_t index) {
-    uint32_t x = static_cast<uint32_t>(index) + seed * 0x9E3779B9u;
-    x = (x ^ (x >> 16)) * 0x7FEB352Du;
-    x = (x ^ (x >> 15)) * 0x846CA68Bu;
+    uint32_t x = static_cast<uint32_t>(index) + seed * 0x9E3779B9U;
+    x = (x ^ (x >> 16)) * 0x7FEB352DU;
+    x = (x ^ (x >> 15)) * 0x846CA68BU;
     return static_cast<float>(static_cast<int32_t>(x ^ (x >> 16))) / 2147483648.0F;
 }
 

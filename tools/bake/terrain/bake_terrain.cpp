@@ -37,7 +37,7 @@ void SaveLand(const Job& job, const Recipe& recipe, Facets ground, const Grid& s
 void BakeBackground(const Job& job, const Recipe& recipe) {
     recipe.Allow({"kind", "base", "fineness", "relief", "pads", "paint", "colours", "landmarks", "scatter", "map"});
     const Grid relief = ShapeRelief(recipe);
-    const Facets ground = FacetRelief(WithPads(relief, recipe), recipe.Get("fineness", 1.f));
+    const Facets ground = FacetRelief(WithPads(relief, recipe), recipe.Get("fineness", 1.F));
     const Grid surface = SurfaceHeights(ground);
     const Grid shore = ShoreDistances(surface);
 

@@ -21,7 +21,7 @@ public:
         const models::Vertex vertex{
             facet.corners[own], facet.normal(), {facet.color * facet.open, facet.skyline, facet.glow}};
         claims.try_emplace(Key(vertex.position), vertex);
-        for (int corner = 0; corner < 3; corner++) {
+        for (int corner = 0; corner < 3; ++corner) {
             if (corner != kLeadingCorner) borrowers.push_back(mesh.vertices.size());
             mesh.vertices.push_back(vertex);
             mesh.vertices.back().position = facet.corners[(own + corner + 3 - kLeadingCorner) % 3];
@@ -42,7 +42,7 @@ private:
     static Place Key(Vec3 position) { return {position.x, position.y, position.z}; }
 
     int UnclaimedCorner(const Facet& facet) const {
-        for (int corner = 0; corner < 3; corner++) {
+        for (int corner = 0; corner < 3; ++corner) {
             if (!claims.contains(Key(facet.corners[corner]))) return corner;
         }
         return 0;
@@ -58,7 +58,7 @@ private:
 void AddChunks(models::Model& model, const std::string& name, const Facets& facets) {
     std::map<std::pair<int, int>, FlatMesher> chunks;
     for (const Facet& facet : facets) {
-        const glm::ivec2 square = glm::floor((Flat(facet.centre()) / kWorldSize + 0.5f) * float(kChunksAcross));
+        const glm::ivec2 square = glm::floor((Flat(facet.centre()) / kWorldSize + 0.5F) * float(kChunksAcross));
         const glm::ivec2 inside = glm::clamp(square, 0, kChunksAcross - 1);
         chunks[{inside.x, inside.y}].Add(facet);
     }

@@ -27,7 +27,7 @@ public:
         triangles.push_back({{count, count + 1, count + 2}, {kNone, kNone, 1}});
         triangles.push_back({{count, count + 2, count + 3}, {0, kNone, kNone}});
         fanFrom.resize(points.size());
-        for (int point = 0; point < count; point++) {
+        for (int point = 0; point < count; ++point) {
             CarveHole(point);
             FillHole(point);
         }
@@ -75,9 +75,9 @@ private:
         rim.clear();
         hole.assign(1, Locate(points[point]));
         triangles[hole[0]].carved = true;
-        for (size_t next = 0; next < hole.size(); next++) {
+        for (size_t next = 0; next < hole.size(); ++next) {
             const Triangle& triangle = triangles[hole[next]];
-            for (int edge = 0; edge < 3; edge++) {
+            for (int edge = 0; edge < 3; ++edge) {
                 const int other = triangle.across[edge];
                 if (other != kNone && triangles[other].carved) continue;
                 if (other != kNone && CircleHolds(triangles[other], points[point])) {

@@ -12,11 +12,11 @@ constexpr int kLargestPatch = 16;  // In grid cells.
 constexpr float kHiddenDepth = -3;
 constexpr float kBattlefieldRadius = 2000;
 constexpr float kOutskirtsRadius = 3400;
-constexpr float kBendAllowed = 0.13f;  // As a share of a patch's width.
+constexpr float kBendAllowed = 0.13F;  // As a share of a patch's width.
 constexpr float kSeamMargin = 600;
 
 // The battle's key light keeps to this bearing all day (see `SkyDome`), so the hills' shadows can be baked.
-constexpr float kKeyLightBearing = glm::radians(128.f);
+constexpr float kKeyLightBearing = glm::radians(128.F);
 
 // Scatters the facets' corners: one in each patch of a quadtree that is split where the ground needs it.
 class CornerScatter {
@@ -33,10 +33,10 @@ private:
     void Cover(int x, int z, int cells) {
         if (NeedsSplit(x, z, cells)) {
             const int half = cells / 2;
-            for (int quarter = 0; quarter < 4; quarter++) Cover(x + quarter % 2 * half, z + quarter / 2 * half, half);
+            for (int quarter = 0; quarter < 4; ++quarter) Cover(x + quarter % 2 * half, z + quarter / 2 * half, half);
             return;
         }
-        const Vec2 jitter = Vec2(Hash(x, z, 1), Hash(x, z, 2)) * 0.7f + 0.15f;
+        const Vec2 jitter = Vec2(Hash(x, z, 1), Hash(x, z, 2)) * 0.7F + 0.15F;
         corners.emplace_back(glm::floor(Grid::Position(x, z) + jitter * (Grid::kCell * float(cells))));
     }
 
@@ -47,7 +47,7 @@ private:
         const int usual = UsualPatch(Grid::Position(x, z));
         if (cells != usual) return cells > usual;
         const bool onShore = lowest < 0 && usual > 2;
-        const float allowed = (usual == 2 ? 2 : 1) * kBendAllowed / std::min(fineness, 1.f);
+        const float allowed = (usual == 2 ? 2 : 1) * kBendAllowed / std::min(fineness, 1.F);
         return onShore || Bend(x, z, cells) > allowed * Grid::kCell * float(cells);
     }
 
@@ -62,8 +62,8 @@ private:
         float lowest = relief.At(x, z);
         float highest = lowest;
         const int margin = cells / 2;
-        for (int j = -margin; j <= cells + margin; j++) {
-            for (int i = -margin; i <= cells + margin; i++) {
+        for (int j = -margin; j <= cells + margin; ++j) {
+            for (int i = -margin; i <= cells + margin; ++i) {
                 lowest = std::min(lowest, relief.At(x + i, z + j));
                 highest = std::max(highest, relief.At(x + i, z + j));
             }
@@ -74,11 +74,11 @@ private:
     // How far the ground strays from a sheet stretched between the patch's corners.
     float Bend(int x, int z, int cells) const {
         float bend = 0;
-        for (int j = 0; j <= cells; j++) {
+        for (int j = 0; j <= cells; ++j) {
             const float along = float(j) / float(cells);
             const float west = glm::mix(relief.At(x, z), relief.At(x, z + cells), along);
             const float east = glm::mix(relief.At(x + cells, z), relief.At(x + cells, z + cells), along);
-            for (int i = 0; i <= cells; i++) {
+            for (int i = 0; i <= cells; ++i) {
                 const float sheet = glm::mix(west, east, float(i) / float(cells));
                 bend = std::max(bend, std::abs(relief.At(x + i, z + j) - sheet));
             }
@@ -93,10 +93,10 @@ private:
 // With copies of the far side beyond each edge, the triangles that cross the edge agree on both sides of it.
 void AddSeamCopies(std::vector<glm::ivec2>& corners) {
     constexpr int kSize = static_cast<int>(kWorldSize);
-    for (int axis = 0; axis < 2; axis++) {
+    for (int axis = 0; axis < 2; ++axis) {
         const size_t count = corners.size();
         for (const int side : {-1, 1}) {
-            for (size_t i = 0; i < count; i++) {
+            for (size_t i = 0; i < count; ++i) {
                 glm::ivec2 copy = corners[i];
                 if (float(copy[axis] * side) < kWorldSize / 2 - kSeamMargin) continue;
                 copy[axis] -= side * kSize;
@@ -141,7 +141,7 @@ Facets FacetRelief(const Grid& relief, float fineness) {
 }
 
 Grid SurfaceHeights(const Facets& ground) {
-    constexpr float kOnEdge = -1e-4f;
+    constexpr float kOnEdge = -1e-4F;
     Grid surface;
     for (const Facet& facet : ground) {
         const Vec2 a = Flat(facet.corners[0]), b = Flat(facet.corners[1]), c = Flat(facet.corners[2]);
@@ -158,13 +158,13 @@ Grid SurfaceHeights(const Facets& ground) {
 
 void BakeShade(Facets& facets, const Grid& surface) {
     constexpr int kDirections = 6;
-    constexpr float kShadeInHollows = 0.7f;
+    constexpr float kShadeInHollows = 0.7F;
     for (Facet& facet : facets) {
         const Vec3 centre = facet.centre();
-        facet.skyline = SkylineToward(surface, centre, kKeyLightBearing, 1400, 1.22f);
+        facet.skyline = SkylineToward(surface, centre, kKeyLightBearing, 1400, 1.22F);
         float hidden = 0;
-        for (int i = 0; i < kDirections; i++) {
-            hidden += SkylineToward(surface, centre, glm::radians(360.f / kDirections * float(i)), 300, 1.9f);
+        for (int i = 0; i < kDirections; ++i) {
+            hidden += SkylineToward(surface, centre, glm::radians(360.F / kDirections * float(i)), 300, 1.9F);
         }
         facet.open *= 1 - kShadeInHollows * hidden / kDirections;
     }

@@ -15,7 +15,7 @@ struct Facet {
     float open = 1;     // How much of the sky it sees.
     float skyline = 0;  // The sine of the height that the key light needs to clear the hills.
 
-    Vec3 centre() const { return (corners[0] + corners[1] + corners[2]) / 3.f; }
+    Vec3 centre() const { return (corners[0] + corners[1] + corners[2]) / 3.F; }
     Vec3 normal() const { return glm::normalize(Span()); }
     float area() const { return glm::length(Span()) / 2; }
 

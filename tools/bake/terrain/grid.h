@@ -12,7 +12,7 @@ constexpr float kWorldSize = 12288;
 // The shortest way from one point of the repeating world to another.
 inline Vec2 Offset(Vec2 from, Vec2 to) {
     const Vec2 offset = to - from;
-    return offset - glm::floor(offset / kWorldSize + 0.5f) * kWorldSize;
+    return offset - glm::floor(offset / kWorldSize + 0.5F) * kWorldSize;
 }
 
 inline Vec2 Flat(Vec3 point) {
@@ -45,8 +45,8 @@ public:
     void Change(Vec2 low, Vec2 high, auto change) {
         const glm::ivec2 first = CellOf(low);
         const glm::ivec2 last = glm::min(CellOf(high) + 1, first + (kSide - 1));
-        for (int z = first.y; z <= last.y; z++) {
-            for (int x = first.x; x <= last.x; x++) change(Position(x, z), At(x, z));
+        for (int z = first.y; z <= last.y; ++z) {
+            for (int x = first.x; x <= last.x; ++x) change(Position(x, z), At(x, z));
         }
     }
     void ChangeAround(Vec2 centre, float reach, auto change) { Change(centre - reach, centre + reach, change); }

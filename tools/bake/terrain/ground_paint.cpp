@@ -7,9 +7,9 @@ namespace {
 
 // Which field of a patchwork a point lies in, as a number in 0..1.
 float FieldAt(Vec2 point, float size) {
-    const Vec2 turned = Vec2(point.x * 0.92f + point.y * 0.38f, point.y * 0.92f - point.x * 0.38f) / size;
+    const Vec2 turned = Vec2(point.x * 0.92F + point.y * 0.38F, point.y * 0.92F - point.x * 0.38F) / size;
     const int row = static_cast<int>(std::floor(turned.y));
-    return Hash(static_cast<int>(std::floor(turned.x * 0.7f + Hash(row, 0, 6))), row, 7);
+    return Hash(static_cast<int>(std::floor(turned.x * 0.7F + Hash(row, 0, 6))), row, 7);
 }
 
 // Runs through its colours in "drifts" of noise, in "fields", up a range of "heights", or else facet by facet.
@@ -18,11 +18,11 @@ public:
     explicit PaintRule(const Recipe& rule)
         : zone(rule),
           palette(ReadPalette(rule["colors"])),
-          drifts(rule.Get("drifts", 0.f)),
-          fields(rule.Get("fields", 0.f)),
+          drifts(rule.Get("drifts", 0.F)),
+          fields(rule.Get("fields", 0.F)),
           heights(rule.Get("heights", Vec2(0))),
-          speckle(rule.Get("speckle", 0.08f)),
-          glow(rule.Get("glow", 0.f)) {
+          speckle(rule.Get("speckle", 0.08F)),
+          glow(rule.Get("glow", 0.F)) {
         rule.Allow({"where", "colors", "drifts", "fields", "heights", "speckle", "glow"});
     }
 
@@ -38,7 +38,7 @@ public:
 private:
     Vec3 ColorAt(Vec3 point) const {
         if (fields > 0) return palette[static_cast<size_t>(FieldAt(Flat(point), fields) * float(palette.size()))];
-        if (drifts > 0) return Blend(palette, glm::smoothstep(0.25f, 0.75f, WorldNoise(Flat(point), drifts, 3, 10)));
+        if (drifts > 0) return Blend(palette, glm::smoothstep(0.25F, 0.75F, WorldNoise(Flat(point), drifts, 3, 10)));
         if (heights.x != heights.y) return Blend(palette, InverseLerp(heights.x, heights.y, point.y));
         return Blend(palette, Hash(int(point.x), int(point.z), 11));
     }

@@ -15,8 +15,8 @@ constexpr float kFarFromShore = 4000;
 class ShoreSearch {
 public:
     explicit ShoreSearch(const Grid& surface) : ways(Grid::kSide * Grid::kSide, Vec2(kFarFromShore)) {
-        for (int z = 0; z < Grid::kSide; z++) {
-            for (int x = 0; x < Grid::kSide; x++) Seed(surface, x, z);
+        for (int z = 0; z < Grid::kSide; ++z) {
+            for (int x = 0; x < Grid::kSide; ++x) Seed(surface, x, z);
         }
         // The second round carries distances over the edge of the world.
         for (const int way : {1, -1, 1, -1}) Sweep(way);
@@ -40,8 +40,8 @@ private:
     }
 
     void Sweep(int way) {
-        for (int row = 0; row < Grid::kSide; row++) {
-            for (int column = 0; column < Grid::kSide; column++) {
+        for (int row = 0; row < Grid::kSide; ++row) {
+            for (int column = 0; column < Grid::kSide; ++column) {
                 const int x = column * way, z = row * way;
                 for (const glm::ivec2& behind : {glm::ivec2{-1, 0}, {-1, -1}, {0, -1}, {1, -1}}) {
                     const glm::ivec2 step = behind * way;
@@ -71,13 +71,13 @@ public:
     Vec3 PixelAt(int x, int y) const {
         constexpr int kGridPixels = 96;
         Vec3 sum(0);
-        for (const Vec2& within : {Vec2{0.4f, 0.1f}, {0.9f, 0.4f}, {0.6f, 0.9f}, {0.1f, 0.6f}}) {
+        for (const Vec2& within : {Vec2{0.4F, 0.1F}, {0.9F, 0.4F}, {0.6F, 0.9F}, {0.1F, 0.6F}}) {
             const Vec2 fromCentre = Vec2(x - kWidth / 2, kHeight / 2 - y) + within;
             sum += ColorAt(centre + fromCentre * unitsPerPixel);
         }
         const float southward = float(y) / kHeight;
-        const Vec3 color = glm::sqrt(sum / 4.f) * glm::mix(1.04f, 0.8f, southward);
-        return x % kGridPixels == 0 || y % kGridPixels == 0 ? Lerp(color, Vec3(0.7f, 0.85f, 1), 0.09f) : color;
+        const Vec3 color = glm::sqrt(sum / 4.F) * glm::mix(1.04F, 0.8F, southward);
+        return x % kGridPixels == 0 || y % kGridPixels == 0 ? Lerp(color, Vec3(0.7F, 0.85F, 1), 0.09F) : color;
     }
 
 private:
@@ -86,16 +86,16 @@ private:
         const float height = Smoothed(point);
         if (height <= 0) {
             const float offshore =
-                Clamp01(shore.Sample(point) / kShelfWidth * (0.3f + 1.6f * WorldNoise(point, 420, 4)));
-            return Blend(sea, std::floor(std::pow(offshore, 0.8f) * kDepthBands) / kDepthBands);
+                Clamp01(shore.Sample(point) / kShelfWidth * (0.3F + 1.6F * WorldNoise(point, 420, 4)));
+            return Blend(sea, std::floor(std::pow(offshore, 0.8F) * kDepthBands) / kDepthBands);
         }
         const float band =
-            std::floor(std::pow(Clamp01(height * (0.7f + 0.6f * WorldNoise(point, 260, 4)) / top), 0.6f) *
+            std::floor(std::pow(Clamp01(height * (0.7F + 0.6F * WorldNoise(point, 260, 4)) / top), 0.6F) *
                        kHeightBands) /
             kHeightBands;
         const Vec2 toLight = Vec2(-1, 1) * Grid::kCell;
         const float slope = (Smoothed(point - toLight) - Smoothed(point + toLight)) / (3 * Grid::kCell);
-        return Blend(land, band) * (1 + 0.26f * std::clamp(slope, -1.f, 1.f));
+        return Blend(land, band) * (1 + 0.26F * std::clamp(slope, -1.F, 1.F));
     }
 
     float Smoothed(Vec2 point) const {
@@ -119,8 +119,8 @@ private:
 Grid ShoreDistances(const Grid& surface) {
     const ShoreSearch search(surface);
     Grid shore;
-    for (int z = 0; z < Grid::kSide; z++) {
-        for (int x = 0; x < Grid::kSide; x++) {
+    for (int z = 0; z < Grid::kSide; ++z) {
+        for (int x = 0; x < Grid::kSide; ++x) {
             shore.At(x, z) = std::copysign(search.DistanceAt(x, z), -surface.At(x, z));
         }
     }
@@ -130,7 +130,7 @@ Grid ShoreDistances(const Grid& surface) {
 void SaveHeightMap(const std::filesystem::path& file, const Grid& surface) {
     SavePicture(file, Grid::kSide, Grid::kSide, [&](int x, int z) {
         const int steps = std::clamp(RoundToInt((surface.At(x, z) + 256) * 32), 0, 0xffff);
-        return Vec3(steps >> 8, steps & 0xff, 0) / 255.f;
+        return Vec3(steps >> 8, steps & 0xff, 0) / 255.F;
     });
 }
 
@@ -138,8 +138,8 @@ void SaveSeaChart(const std::filesystem::path& file, const Grid& shore) {
     SavePicture(file, Grid::kSide, Grid::kSide, [&](int x, int z) {
         const Vec2 point = Grid::Position(x, z);
         const float offshore = shore.At(x, z);
-        const float shelfWidth = glm::mix(70.f, 310.f, WorldNoise(point, 420, 3, 20));
-        const float sunlight = 1 - smoothstep(0.56f, 0.68f, WorldNoise(point, 420, 3, 21));
+        const float shelfWidth = glm::mix(70.F, 310.F, WorldNoise(point, 420, 3, 20));
+        const float sunlight = 1 - smoothstep(0.56F, 0.68F, WorldNoise(point, 420, 3, 21));
         return Vec3(1 - offshore / shelfWidth, sunlight, (offshore + 16) / 64);
     });
 }

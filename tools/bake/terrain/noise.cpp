@@ -7,8 +7,8 @@
 namespace vantoria::bake::terrain {
 namespace {
 
-constexpr float kFinerOctaveShare = 0.42f;
-constexpr float kOctaveShift = 7.3f;
+constexpr float kFinerOctaveShare = 0.42F;
+constexpr float kOctaveShift = 7.3F;
 
 int Modulo(int value, int period) {
     const int rest = value % period;
@@ -18,14 +18,14 @@ int Modulo(int value, int period) {
 }  // namespace
 
 float Hash(int x, int y, int seed) {
-    uint32_t hash = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + uint32_t(seed) * 2246822519u + 77u;
-    hash = (hash ^ hash >> 13) * 1274126177u;
+    uint32_t hash = uint32_t(x) * 374761393U + uint32_t(y) * 668265263U + uint32_t(seed) * 2246822519U + 77U;
+    hash = (hash ^ hash >> 13) * 1274126177U;
     return static_cast<float>((hash ^ hash >> 16) & 0xffffff) / 0x1000000;
 }
 
 float TiledNoise(Vec2 point, int period, int octaves, int seed) {
     const Vec2 cell = glm::floor(point);
-    const Vec2 blend = glm::smoothstep(0.f, 1.f, point - cell);
+    const Vec2 blend = glm::smoothstep(0.F, 1.F, point - cell);
     const int x0 = Modulo(static_cast<int>(cell.x), period);
     const int y0 = Modulo(static_cast<int>(cell.y), period);
     const int x1 = x0 + 1 == period ? 0 : x0 + 1;
@@ -33,11 +33,11 @@ float TiledNoise(Vec2 point, int period, int octaves, int seed) {
     const float value = glm::mix(glm::mix(Hash(x0, y0, seed), Hash(x1, y0, seed), blend.x),
                                  glm::mix(Hash(x0, y1, seed), Hash(x1, y1, seed), blend.x), blend.y);
     if (octaves <= 1) return value;
-    return glm::mix(value, TiledNoise(point * 2.f + kOctaveShift, period * 2, octaves - 1, seed), kFinerOctaveShare);
+    return glm::mix(value, TiledNoise(point * 2.F + kOctaveShift, period * 2, octaves - 1, seed), kFinerOctaveShare);
 }
 
 float WorldNoise(Vec2 point, float size, int octaves, int seed) {
-    const int period = std::max(1, static_cast<int>(kWorldSize / size + 0.5f));
+    const int period = std::max(1, static_cast<int>(kWorldSize / size + 0.5F));
     return TiledNoise(point * (static_cast<float>(period) / kWorldSize), period, octaves, seed);
 }
 

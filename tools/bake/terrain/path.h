@@ -18,9 +18,9 @@ public:
 
     float DistanceTo(Vec2 point) const {
         float nearest = distance(point, points[0]);
-        for (size_t i = 1; i < points.size(); i++) {
+        for (size_t i = 1; i < points.size(); ++i) {
             const Vec2 leg = points[i] - points[i - 1];
-            const float along = Clamp01(dot(point - points[i - 1], leg) / std::max(dot(leg, leg), 1.f));
+            const float along = Clamp01(dot(point - points[i - 1], leg) / std::max(dot(leg, leg), 1.F));
             nearest = std::min(nearest, distance(point, points[i - 1] + leg * along));
         }
         return nearest;
@@ -34,7 +34,7 @@ private:
 inline Vec2 Wobble(Vec2 point, float amount) {
     if (amount == 0) return point;
     const float size = amount * 3;
-    return point + (Vec2(WorldNoise(point, size, 3, 71), WorldNoise(point, size, 3, 72)) - 0.5f) * (2 * amount);
+    return point + (Vec2(WorldNoise(point, size, 3, 71), WorldNoise(point, size, 3, 72)) - 0.5F) * (2 * amount);
 }
 
 }  // namespace vantoria::bake::terrain

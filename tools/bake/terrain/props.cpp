@@ -8,7 +8,7 @@ namespace vantoria::bake::terrain {
 namespace {
 
 // Beyond the battlefield, woods thin out to this share.
-constexpr float kFarShare = 0.16f;
+constexpr float kFarShare = 0.16F;
 constexpr float kThinningStarts = 2200, kThinningEnds = 3400;
 
 void Stamp(Facets& into, const Facets& prop, const Mat4& placement, Vec3 tint = Vec3(1)) {
@@ -41,7 +41,7 @@ public:
         for (const Recipe& entry : landmark.Items("spots")) {
             const auto spot = entry.As<Vec3>();
             const Vec2 point(spot.x, spot.y);
-            const float height = landmark.Get("y", std::max(surface.Sample(point), 0.f));
+            const float height = landmark.Get("y", std::max(surface.Sample(point), 0.F));
             Stamp(props.solid, prop, models::Placement({point.x, height, point.y}, {0, spot.z, 0}));
             Clear(point, landmark.Get("clearing", Footprint(prop)));
         }
@@ -61,10 +61,10 @@ public:
         for (const Vec3& site : Sites(rule, seed)) {
             const Facets& prop = choices[dice.Index(choices.size())];
             const float heading =
-                rule.Has("streets") ? rule.Get<float>("streets") + 90.f * float(dice.Index(4)) : dice.Range(0, 360);
+                rule.Has("streets") ? rule.Get<float>("streets") + 90.F * float(dice.Index(4)) : dice.Range(0, 360);
             const float scale = dice.Range(size.x, size.y);
             Stamp(into, prop, models::Placement(site, {0, heading, 0}, Vec3(scale)), Blend(tints, dice.Range()));
-            if (rule.Has("streets")) Clear(Flat(site), Footprint(prop) * scale * 0.8f);
+            if (rule.Has("streets")) Clear(Flat(site), Footprint(prop) * scale * 0.8F);
         }
     }
 
@@ -78,7 +78,7 @@ private:
         for (auto corner = vertices.begin(); corner != vertices.end(); corner += 3) {
             const Facet facet{
                 {corner[0].position, corner[1].position, corner[2].position}, corner->paint.colour, corner->paint.glow};
-            if (facet.area() > 0.01f && (facet.centre().y > 0.01f || facet.normal().y > -0.99f)) prop.push_back(facet);
+            if (facet.area() > 0.01F && (facet.centre().y > 0.01F || facet.normal().y > -0.99F)) prop.push_back(facet);
         }
         return prop;
     }
@@ -87,16 +87,16 @@ private:
         const Zone zone(rule);
         const auto spacing = rule.Get<float>("spacing");
         if (spacing < 4) rule["spacing"].Fail("must be 4 or more");
-        const float share = rule.Get("share", 1.f);
-        const float looseness = rule.Has("streets") ? 0 : 0.9f;
+        const float share = rule.Get("share", 1.F);
+        const float looseness = rule.Has("streets") ? 0 : 0.9F;
         const bool afloat = rule.Get("afloat", false);
         const bool thins = !rule.Get("solid", false);
-        const Quat heading = Euler(0, rule.Get("streets", 0.f), 0);
+        const Quat heading = Euler(0, rule.Get("streets", 0.F), 0);
         const int reach = static_cast<int>(kWorldSize / 2 / spacing);
 
         std::vector<Vec3> sites;
-        for (int j = -reach; j < reach; j++) {
-            for (int i = -reach; i < reach; i++) {
+        for (int j = -reach; j < reach; ++j) {
+            for (int i = -reach; i < reach; ++i) {
                 const Vec3 onLattice(float(i) + Hash(i, j, seed) * looseness, 0,
                                      float(j) + Hash(j, i, seed) * looseness);
                 const Vec2 point = Flat(heading * onLattice * spacing);
@@ -113,11 +113,11 @@ private:
         const Vec2 east(6, 0), north(0, 6);
         const Vec2 slope = Vec2(surface.Sample(point + east) - surface.Sample(point - east),
                                 surface.Sample(point + north) - surface.Sample(point - north)) /
-                           12.f;
+                           12.F;
         return 1 / std::sqrt(1 + dot(slope, slope));
     }
 
-    bool IsCleared(Vec2 point) const { return cleared.Sample(point) > 0.5f; }
+    bool IsCleared(Vec2 point) const { return cleared.Sample(point) > 0.5F; }
 
     void Clear(Vec2 centre, float radius) {
         cleared.ChangeAround(centre, radius, [&](Vec2 point, float& mark) {
@@ -129,7 +129,7 @@ private:
     void ClearPad(const Recipe& pad) {
         if (pad.Get("built", false)) return;
         const Vec2 from = Flat(pad.Get<Vec3>("at"));
-        for (int step = 0; step <= 20; step++) {
+        for (int step = 0; step <= 20; ++step) {
             Clear(Lerp(from, pad.Get("to", from), float(step) / 20), pad.Get<float>("radius") + Grid::kCell);
         }
     }

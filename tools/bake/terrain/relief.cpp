@@ -17,8 +17,8 @@ void AddNoise(Grid& relief, const Recipe& layer) {
     const int octaves = layer.Get("octaves", 3);
     const int seed = layer.Get("seed", 0);
     const bool ridged = layer.Get("ridged", false);
-    const float power = layer.Get("power", 1.f);
-    const Vec2 over = layer.Get("over", Vec2(-2e4f, -1e4f));  // It fades in between these heights of the ground.
+    const float power = layer.Get("power", 1.F);
+    const Vec2 over = layer.Get("over", Vec2(-2e4F, -1e4F));  // It fades in between these heights of the ground.
     relief.ChangeAll([&](Vec2 point, float& height) {
         const float share = smoothstep(over.x, over.y, height);
         if (share == 0) return;
@@ -34,7 +34,7 @@ struct Valley {
         : width(layer.Get<float>("width")), bed(layer.Get<float>("bed")), slope(layer.Get<float>("slope")) {}
 
     void Cut(float& height, float fromMiddle) const {
-        height = std::min(height, bed + std::max(fromMiddle - width, 0.f) * slope);
+        height = std::min(height, bed + std::max(fromMiddle - width, 0.F) * slope);
     }
 
     float width, bed, slope;
@@ -44,10 +44,10 @@ void CutChannel(Grid& relief, const Recipe& layer) {
     layer.Allow({"layer", "path", "width", "bed", "slope", "wobble"});
     const Valley valley(layer);
     const Path path(layer["path"]);
-    const float wobble = layer.Get("wobble", 0.f);
+    const float wobble = layer.Get("wobble", 0.F);
     relief.ChangeAll([&](Vec2 point, float& height) {
         const bool inReach =
-            valley.bed + (path.DistanceTo(point) - wobble * 1.5f - valley.width) * valley.slope < height;
+            valley.bed + (path.DistanceTo(point) - wobble * 1.5F - valley.width) * valley.slope < height;
         if (inReach) valley.Cut(height, path.DistanceTo(Wobble(point, wobble)));
     });
 }
@@ -58,9 +58,9 @@ void CutRivers(Grid& relief, const Recipe& layer) {
     const Valley valley(layer);
     const auto size = layer.Get<float>("size");
     const int seed = layer.Get("seed", 0);
-    const float wobble = layer.Get("wobble", 0.f);
+    const float wobble = layer.Get("wobble", 0.F);
     relief.ChangeAll([&](Vec2 point, float& height) {
-        valley.Cut(height, std::abs(WorldNoise(Wobble(point, wobble), size, 2, seed) - 0.5f) * size * 1.6f);
+        valley.Cut(height, std::abs(WorldNoise(Wobble(point, wobble), size, 2, seed) - 0.5F) * size * 1.6F);
     });
 }
 
@@ -68,12 +68,12 @@ void Terrace(Grid& relief, const Recipe& layer) {
     layer.Allow({"layer", "step", "riser", "above"});
     const auto step = layer.Get<float>("step");
     const auto riser = layer.Get<float>("riser");  // The share of each step's width that is wall.
-    const float above = layer.Get("above", 0.f);
+    const float above = layer.Get("above", 0.F);
     relief.ChangeAll([&](Vec2, float& height) {
         if (height <= above) return;
         const float steps = (height - above) / step;
         const float part = glm::fract(steps);
-        height = above + step * (std::floor(steps) + glm::mix(part, smoothstep(1 - riser, 1.f, part), 0.88f));
+        height = above + step * (std::floor(steps) + glm::mix(part, smoothstep(1 - riser, 1.F, part), 0.88F));
     });
 }
 
@@ -84,7 +84,7 @@ void Lower(Grid& relief, const Recipe& layer) {
     const auto share = layer.Get<float>("share");
     const auto radii = layer.Get<Vec2>("radii");
     relief.ChangeAround(centre, radii.y, [&](Vec2 point, float& height) {
-        if (height > 0) height *= glm::mix(share, 1.f, smoothstep(radii.x, radii.y, distance(point, centre)));
+        if (height > 0) height *= glm::mix(share, 1.F, smoothstep(radii.x, radii.y, distance(point, centre)));
     });
 }
 
@@ -101,11 +101,11 @@ void ApplyLayer(Grid& relief, const Recipe& layer) {
 void KeepMiddleLow(Grid& relief) {
     constexpr float kInnerCeiling = 104, kInnerRadius = 730;
     constexpr float kOuterCeiling = 202, kOuterRadius = 1560;
-    constexpr float kEasedShare = 0.25f;
+    constexpr float kEasedShare = 0.25F;
     relief.ChangeAround({0, 0}, 2800, [](Vec2 point, float& height) {
         const float radius = length(point);
-        const float ceiling = glm::mix(kInnerCeiling, kOuterCeiling, smoothstep(kInnerRadius, 1000.f, radius)) +
-                              std::max(radius - kOuterRadius, 0.f) * 1.3f;
+        const float ceiling = glm::mix(kInnerCeiling, kOuterCeiling, smoothstep(kInnerRadius, 1000.F, radius)) +
+                              std::max(radius - kOuterRadius, 0.F) * 1.3F;
         const float room = ceiling * kEasedShare;
         const float excess = height - (ceiling - room);
         if (excess > 0) height = ceiling - room + room * std::tanh(excess / room);
@@ -119,10 +119,10 @@ void LevelPad(Grid& relief, const Recipe& pad) {
     const Vec2 from = Flat(at);
     const Vec2 leg = pad.Get("to", from) - from;
     const float radius = pad.Get<float>("radius") + kFacetMargin;
-    const float bank = pad.Get("bank", 60.f);
+    const float bank = pad.Get("bank", 60.F);
     relief.ChangeAround(from, length(leg) + radius + bank, [&](Vec2 point, float& height) {
-        const Vec2 nearest = from + leg * Clamp01(dot(point - from, leg) / std::max(dot(leg, leg), 1.f));
-        const float ragged = bank * (0.4f + 0.6f * WorldNoise(point, 90, 2, 9));
+        const Vec2 nearest = from + leg * Clamp01(dot(point - from, leg) / std::max(dot(leg, leg), 1.F));
+        const float ragged = bank * (0.4F + 0.6F * WorldNoise(point, 90, 2, 9));
         height = glm::mix(at.y, height, smoothstep(radius, radius + ragged, distance(point, nearest)));
     });
 }

@@ -15,7 +15,7 @@ public:
     bool Holds(Vec3 point, float level) const;
 
 private:
-    Vec2 heights{-1e4f, 1e4f};
+    Vec2 heights{-1e4F, 1e4F};
     Vec2 levels{-2, 2};
     float fray = 0;  // How far the height limits wander.
     float patchSize = 0;

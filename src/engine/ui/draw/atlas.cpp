@@ -54,7 +54,7 @@ const Atlas::Entry& Atlas::OfGlyph(Glyph glyph, float pixelSize, int shift, floa
     if (!isNew) return entry->second;
 
     const GlyphBitmap bitmap =
-        Fonts::Shared().Rasterize(glyph, quarterPixels / 4.0f, float(shift) / kGlyphShifts, outlineQuarters / 4.0f);
+        Fonts::Shared().Rasterize(glyph, quarterPixels / 4.0F, float(shift) / kGlyphShifts, outlineQuarters / 4.0F);
     std::vector<uint8_t> pixels(bitmap.coverage.size() * 4);
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = bitmap.coverage[i / 4];
     entry->second = Add(bitmap.width, bitmap.height, pixels, false);

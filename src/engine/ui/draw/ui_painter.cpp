@@ -15,7 +15,7 @@ UiPainter::HalfPlane ClockwiseOf(Vec2 center, float angle) {
 }
 
 std::array<uint8_t, 4> ToBytes(Vec4 color) {
-    const Vec4 scaled = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
+    const Vec4 scaled = glm::clamp(color, 0.0F, 1.0F) * 255.0F + 0.5F;
     return {uint8_t(scaled.r), uint8_t(scaled.g), uint8_t(scaled.b), uint8_t(scaled.a)};
 }
 
@@ -53,7 +53,7 @@ void UiPainter::KeepSector(Vec2 center, float fromAngle, float toAngle) {
 }
 
 Vec2 UiPainter::Snap(Vec2 point) const {
-    return snaps_ ? placement.Undo(glm::floor(placement.Apply(point) + 0.5f)) : point;
+    return snaps_ ? placement.Undo(glm::floor(placement.Apply(point) + 0.5F)) : point;
 }
 
 // A thin rule keeps its thickness wherever it lies, and never vanishes between two pixels.
@@ -70,7 +70,7 @@ Rect UiPainter::Snap(const Rect& rect) const {
 
 float UiPainter::SnapLength(float length) const {
     if (!snaps_ || length <= 0) return length;
-    return std::max(1.0f, std::round(length * canvasScale_)) / canvasScale_;
+    return std::max(1.0F, std::round(length * canvasScale_)) / canvasScale_;
 }
 
 void UiPainter::Quad(const Rect& rect, Vec2 topLeftTexel, Vec2 bottomRightTexel, Vec4 color) {

@@ -14,8 +14,8 @@ namespace {
 constexpr char32_t kEllipsis = 0x2026;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr float kShrinkStep = 2;
-constexpr float kTolerance = 0.5f;      // A box made to measure must not fail through rounding.
-constexpr float kHalfCapital = 0.335f;  // From the baseline to the middle of a line.
+constexpr float kTolerance = 0.5F;      // A box made to measure must not fail through rounding.
+constexpr float kHalfCapital = 0.335F;  // From the baseline to the middle of a line.
 constexpr std::string_view kOpenTag = "<color=", kCloseTag = "</color>";
 
 // Takes the first character off the text. A byte that is not UTF-8 reads as a question mark.

@@ -14,7 +14,7 @@ namespace vantoria {
 // Turns a string into glyphs on lines. All lengths are canvas units, and nothing here needs a graphics context.
 class TextLayout {
 public:
-    static constexpr float kLineHeight = 1.3f;
+    static constexpr float kLineHeight = 1.3F;
 
     struct Style {
         bool bold = true;
