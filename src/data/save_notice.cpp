@@ -6,8 +6,8 @@
 #include "engine/scene/world.h"
 #include "foundation/game_manager.h"
 #include "foundation/widgets/notices.h"
+#include "foundation/widgets/toast_stack.h"
 #include "foundation/widgets/ui_popup.h"
-#include "foundation/widgets/ui_sequential.h"
 
 namespace vantoria {
 

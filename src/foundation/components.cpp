@@ -1,7 +1,7 @@
 #include "foundation/components.h"
 
 #include "engine/scene/registry.h"
-#include "foundation/acurve_manager.h"
+#include "foundation/animation/acurve_manager.h"
 #include "foundation/animation/element_animations.h"
 #include "foundation/animation/tween_system.h"
 #include "foundation/game_manager.h"

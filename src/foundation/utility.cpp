@@ -3,7 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/type.h"
 #include "engine/ui/ui_system.h"
-#include "foundation/acurve_manager.h"
+#include "foundation/animation/acurve_manager.h"
 
 namespace vantoria {
 namespace {

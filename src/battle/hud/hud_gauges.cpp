@@ -19,7 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/jmethod.h"
 #include "foundation/pool_manager.h"
-#include "foundation/widgets/ui_sequential.h"
+#include "foundation/widgets/toast_stack.h"
 #include "foundation/widgets/ui_text.h"
 
 namespace vantoria {

@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "foundation/widgets/ui_sequential.h"
+#include "foundation/widgets/toast_stack.h"
 #include "foundation/widgets/ui_text.h"
 
 namespace vantoria {

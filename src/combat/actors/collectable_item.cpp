@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/type.h"
-#include "foundation/acurve_manager.h"
+#include "foundation/animation/acurve_manager.h"
 #include "foundation/pool_manager.h"
 #include "foundation/sound/audio_manager.h"
 

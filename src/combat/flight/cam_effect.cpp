@@ -3,7 +3,7 @@
 #include "combat/battle_link.h"
 #include "engine/render/camera.h"
 #include "engine/scene/type.h"
-#include "foundation/acurve_manager.h"
+#include "foundation/animation/acurve_manager.h"
 
 namespace vantoria {
 

@@ -7,7 +7,7 @@
 #include "combat/vehicles/vehicle_part.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "foundation/acurve_manager.h"
+#include "foundation/animation/acurve_manager.h"
 #include "foundation/pool_manager.h"
 
 namespace vantoria {

@@ -3,7 +3,7 @@
 #include "combat/flight/flight.h"
 #include "combat/shots/shot_missile.h"
 #include "engine/physics/rigidbody.h"
-#include "foundation/acurve_manager.h"
+#include "foundation/animation/acurve_manager.h"
 #include "foundation/layer.h"
 #include "foundation/sound/audio_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/rewardable.h"
-#include "foundation/widgets/ui_sequential.h"
+#include "foundation/widgets/toast_stack.h"
 
 namespace vantoria {
 

@@ -1,9 +1,9 @@
 #include "foundation/widgets/components.h"
 
 #include "engine/scene/registry.h"
+#include "foundation/widgets/toast_stack.h"
 #include "foundation/widgets/ui_alert_text.h"
 #include "foundation/widgets/ui_popup.h"
-#include "foundation/widgets/ui_sequential.h"
 #include "foundation/widgets/ui_star.h"
 #include "foundation/widgets/ui_text.h"
 #include "foundation/widgets/ui_toggle.h"

@@ -1,8 +1,8 @@
 #include "foundation/widgets/notices.h"
 
 #include "engine/assets/localization.h"
+#include "foundation/widgets/toast_stack.h"
 #include "foundation/widgets/ui_popup.h"
-#include "foundation/widgets/ui_sequential.h"
 
 namespace vantoria {
 

@@ -1,4 +1,4 @@
-#include "foundation/widgets/ui_sequential.h"
+#include "foundation/widgets/toast_stack.h"
 
 #include "engine/scene/type.h"
 #include "engine/ui/canvas.h"

@@ -1,4 +1,4 @@
-#include "foundation/acurve_manager.h"
+#include "foundation/animation/acurve_manager.h"
 
 #include "engine/scene/type.h"
 
