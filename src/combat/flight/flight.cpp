@@ -201,8 +201,8 @@ void Flight::CheckAsset(AssetCheck& check) const {
     check.Require(object().Get<SphereCollider>() && object().Get<Rigidbody>(),
                   "it needs a SphereCollider and a Rigidbody");
     check.Require(markType == MarkType::Flight, "pilots only find a plane whose markType is Flight");
-    using enum Stat::Type;
-    for (const Stat::Type kind : {Hp, Accel, Speed, Maneuver, Stat::Type::Boost}) {
+    using Kind = Stat::Type;
+    for (const Kind kind : {Kind::Hp, Kind::Accel, Kind::Speed, Kind::Maneuver, Kind::Boost}) {
         check.Require(StatStatic::Find(s->statSs, kind) != nullptr, "its record has no {} stat", EnumName(kind));
     }
 }

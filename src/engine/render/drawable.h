@@ -21,8 +21,7 @@ public:
     const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
     void SetMaterial(std::shared_ptr<Material> material);
 
-    // Called for each camera that shows the object's layer, and only when a frame is drawn: it must not change the
-    // game.
+    // Called for each camera, and only when a frame is drawn: it must not change the game.
     virtual void Draw(DrawList& list) = 0;
 
 protected:

@@ -105,7 +105,7 @@ Atlas::Entry Atlas::Add(int width, int height, std::span<const uint8_t> pixels, 
             std::copy_n(&pixels[(fromY * width + fromX) * 4], 4, &patch.pixels[(y * patch.width + x) * 4]);
         }
     }
-    const Entry entry{{patch.x + kRim, patch.y + kRim}, {width, height}};
+    Entry entry{{patch.x + kRim, patch.y + kRim}, {width, height}};
     patches_.push_back(std::move(patch));
     return entry;
 }
