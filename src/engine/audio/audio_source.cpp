@@ -18,7 +18,6 @@ void AudioSource::Describe(Type<AudioSource>& type) {
     type.Field("minDistance", &AudioSource::minDistance);
     type.Field("maxDistance", &AudioSource::maxDistance);
     type.Action("Play", &AudioSource::Play);
-    type.Action("Stop", &AudioSource::Stop);
     type.Check(&AudioSource::CheckAsset);
 }
 

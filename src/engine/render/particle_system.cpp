@@ -25,7 +25,6 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     type.Field("playOnEnable", &ParticleSystem::playOnEnable);
     type.Field("lingers", &ParticleSystem::lingers);
     type.Action("Play", &ParticleSystem::Play);
-    type.Action("Stop", &ParticleSystem::Stop);
     type.Check(&ParticleSystem::CheckAsset);
 }
 

@@ -18,11 +18,8 @@ void RenderSettings::Describe(Type<RenderSettings>& type) {
     type.Field("zenith", &RenderSettings::zenith);
     type.Field("midSky", &RenderSettings::midSky);
     type.Field("sunGlow", &RenderSettings::sunGlow);
-    type.Field("toSun", &RenderSettings::toSun);
     type.Field("cloudLit", &RenderSettings::cloudLit);
     type.Field("cloudShade", &RenderSettings::cloudShade);
-    type.Field("light", &RenderSettings::light);
-    type.Field("toLight", &RenderSettings::toLight);
 }
 
 }  // namespace vantoria

@@ -14,7 +14,6 @@ constexpr float kListGap = 8;
 
 void Dropdown::Describe(Type<Dropdown>& type) {
     type.Inherit<Selectable>();
-    type.Field("options", &Dropdown::options_);
     type.Field("value", &Dropdown::value_);
     type.Field("caption", &Dropdown::caption);
     type.Field("overlay", &Dropdown::overlay);

@@ -24,7 +24,6 @@ void Image::Describe(Type<Image>& type) {
     type.Field("sprite", &Image::sprite);
     type.Field("tint", &Image::color);
     type.Field("keepAspect", &Image::keepAspect);
-    type.Field("border", &Image::border);
     type.Field("fill", &Image::fill);
     type.Field("fillAmount", &Image::fillAmount);
     type.Field("fillStart", &Image::fillStart);
@@ -43,11 +42,9 @@ void Image::Paint(UiPainter& painter, Rect rect, const Sprite& shown) const {
 }
 
 Rect Image::FilledPart(Rect rect) const {
-    const Vec2 missing = rect.size() * (1 - Clamp01(fillAmount));
-    if (fill == Fill::Right) rect.x += missing.x;
-    if (fill == Fill::Top) rect.y += missing.y;
-    if (fill == Fill::Left || fill == Fill::Right) rect.width -= missing.x;
-    if (fill == Fill::Bottom || fill == Fill::Top) rect.height -= missing.y;
+    const float missing = rect.width * (1 - Clamp01(fillAmount));
+    if (fill == Fill::Right) rect.x += missing;
+    if (!isRadial()) rect.width -= missing;
     return rect;
 }
 
@@ -58,8 +55,6 @@ void Image::KeepFilledPart(UiPainter& painter, const Rect& rect) const {
     switch (fill) {
         case Fill::Left: return painter.KeepSide({{-1, 0}, -part.max().x});
         case Fill::Right: return painter.KeepSide({{1, 0}, part.x});
-        case Fill::Bottom: return painter.KeepSide({{0, -1}, -part.max().y});
-        case Fill::Top: return painter.KeepSide({{0, 1}, part.y});
         case Fill::Clockwise: return painter.KeepSector(rect.center(), fillStart, fillStart + sweep);
         case Fill::CounterClockwise: return painter.KeepSector(rect.center(), fillStart - sweep, fillStart);
     }
@@ -67,10 +62,8 @@ void Image::KeepFilledPart(UiPainter& painter, const Rect& rect) const {
 
 void Image::PaintPicture(UiPainter& painter, Rect rect, const Picture& picture) const {
     const Vec2 pictureSize{picture.width, picture.height};
-    const bool isSliced = border.total() != Vec2{0};
-    if (keepAspect && !isSliced) rect = LargestInside(rect, pictureSize);
+    if (keepAspect) rect = LargestInside(rect, pictureSize);
     KeepFilledPart(painter, rect);
-    if (isSliced) return PaintSliced(painter, painter.Snap(rect), picture);
 
     // Only the corner is snapped, so that an icon that moves does not wobble in size.
     const Vec2 corner = painter.Snap(rect.min());
@@ -82,26 +75,6 @@ void Image::PaintPicture(UiPainter& painter, Rect rect, const Picture& picture) 
         painter.Quad(below, entry.texel, entry.texel + entry.size, kShadowColor);
     }
     painter.Quad(rect, entry.texel, entry.texel + entry.size, Vec4{1});
-}
-
-void Image::PaintSliced(UiPainter& painter, const Rect& rect, const Picture& picture) const {
-    const Atlas::Entry& entry = painter.atlas().OfPicture(picture, painter.detailScale());
-    const Vec2 texels = entry.size / Vec2{picture.width, picture.height};
-    // In a rectangle that is too small for them, the borders shrink together.
-    const Vec2 kept = glm::min(rect.size() / glm::max(border.total(), 1.0F), 1.0F);
-    const Vec2 points[] = {{rect.x, rect.max().y},
-                           {rect.x + border.left * kept.x, rect.max().y - border.top * kept.y},
-                           {rect.max().x - border.right * kept.x, rect.y + border.bottom * kept.y},
-                           {rect.max().x, rect.y}};
-    const Vec2 cuts[] = {entry.texel, entry.texel + Vec2{border.left, border.top} * texels,
-                         entry.texel + entry.size - Vec2{border.right, border.bottom} * texels,
-                         entry.texel + entry.size};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Rect cell = RectBetween({points[column].x, points[row + 1].y}, {points[column + 1].x, points[row].y});
-            painter.Quad(cell, {cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}, Vec4{1});
-        }
-    }
 }
 
 }  // namespace vantoria

@@ -12,11 +12,10 @@ class UiPainter;
 class Image final : public Graphic {
 public:
     // The side from which a partial image grows; the radial ones start at `fillStart`.
-    enum class Fill { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
+    enum class Fill { Left, Right, Clockwise, CounterClockwise };
 
     Sprite sprite;
     bool keepAspect = true;  // For pictures.
-    Insets border;           // Slices a picture: so many of its pixels at each side keep their size.
     Fill fill = Fill::Left;
     float fillAmount = 1;
     float fillStart = 0;  // Degrees, clockwise from the top.
@@ -32,7 +31,6 @@ private:
     Rect FilledPart(Rect rect) const;
     void KeepFilledPart(UiPainter& painter, const Rect& rect) const;
     void PaintPicture(UiPainter& painter, Rect rect, const Picture& picture) const;
-    void PaintSliced(UiPainter& painter, const Rect& rect, const Picture& picture) const;
 };
 
 }  // namespace vantoria

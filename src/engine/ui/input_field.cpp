@@ -36,7 +36,6 @@ void InputField::SetText(std::string text) {
     ShowText();
     onValueChanged.Invoke(text);
     // The binding may have corrected the text, in which case the listeners have already heard the newer one.
-    if (text == text_) changed.Raise(text);
 }
 
 void InputField::OnPointerClick(const PointerEvent&) {

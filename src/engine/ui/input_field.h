@@ -20,7 +20,6 @@ public:
     int characterLimit = 0;  // None when 0.
     Binding onValueChanged;
     Binding onEndEdit;
-    Event<const std::string&> changed;
     Event<const std::string&> editEnded;
 
     static void Describe(Type<InputField>& type);

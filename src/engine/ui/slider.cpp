@@ -22,7 +22,6 @@ void Slider::SetValue(float value) {
     value_ = value;
     ShowValue();
     onValueChanged.Invoke(value);
-    changed.Raise(value);
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/event.h"
 #include "engine/ui/selectable.h"
 
 namespace vantoria {
@@ -16,7 +15,6 @@ public:
     Ref<Image> fill;            // Lies over the whole track.
     Ref<RectTransform> handle;  // A child of the track.
     Binding onValueChanged;
-    Event<float> changed;
 
     static void Describe(Type<Slider>& type);
 

@@ -119,7 +119,6 @@ TEST_F(Interface, FillsAndMasksCutWhatIsPainted) {
     const std::pair<const char*, float> cases[] = {
         {R"({"size": 200, "Image": {"sprite": "kit/white", "fillAmount": 0.25}})", 10000},
         {R"({"size": 200, "Image": {"sprite": "icons/gold", "fill": "Top", "fillAmount": 0.5}})", 20000},
-        {R"({"size": [900, 200], "Image": {"sprite": "icons/gold", "border": 20}})", 180000},
         {R"({"size": 200, "Image": {"sprite": "kit/disc", "fill": "Clockwise", "fillAmount": 0.7}})", kDisc * 0.7F},
         {R"({"size": 100, "Mask": {}, "children": [{"size": 400, "offset": [200, 0], "sprite": "kit/white"}]})", 5000},
         {R"({"CanvasGroup": {"alpha": 0.5}, "children": [{"size": 100, "sprite": "kit/white"}]})", 5000},
