@@ -1,4 +1,4 @@
-# What ./play and ./test share: installing the packages and building. Sourced from the top of the checkout.
+# What ./play, ./test and tools/tidy share: installing the packages and building. Sourced from the top of the checkout.
 
 install_missing_packages() {
     local wanted missing=()
@@ -20,8 +20,13 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# configure PRESET FOLDER
+configure() {
+    [ -f "$2/build.ninja" ] || cmake --preset "$1" --log-level=WARNING >&2
+}
+
 # build PRESET FOLDER [TARGET]
 build() {
-    [ -f "$2/build.ninja" ] || cmake --preset "$1" --log-level=WARNING >&2
+    configure "$1" "$2"
     cmake --build "$2" --target "${3:-all}" >&2
 }
