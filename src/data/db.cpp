@@ -5,6 +5,10 @@
 
 namespace vantoria {
 
+std::string LevelText(int lv) {
+    return fmt::format("LV.{}", lv);
+}
+
 int Rank::LvToRank(int lv) {
     return std::min(lv / RANK_DIVIDER + 1, RANK_COUNT);
 }

@@ -5,6 +5,9 @@
 
 namespace vantoria {
 
+// The player's level as it is shown.
+std::string LevelText(int lv);
+
 // Every three levels are one rank.
 struct Rank {
     static constexpr int RANK_COUNT = 21;

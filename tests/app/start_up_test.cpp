@@ -6,6 +6,7 @@
 #include "services/consent/ui_gdpr.h"
 #include "services/social/cloud_save.h"
 #include "services/social/social_manager.h"
+#include "support/owned.h"
 #include "support/playthrough.h"
 
 namespace vantoria {
@@ -23,7 +24,7 @@ std::string VeteransCloudSave() {
     Playthrough play("--seed 7");
     play.Do(kToLobby);
     for (int stage = 0; stage < 25; ++stage) User::ins->UpdateStar(stage, 1);
-    User::ins->ChangeRewardable({"gold", kCloudGold - User::ins->GetRewardableSq("gold")});
+    User::ins->ChangeRewardable({"gold", kCloudGold - Owned("gold")});
     CloudSave::SaveAutomatically();
     play.Do("wait 0.5");
     return ReadFile(CloudFile(play)).value();
@@ -100,7 +101,7 @@ TEST(StartUp, ANewInstallationTakesTheCloudSaveAndItsAchievements) {
     Playthrough play;
     WriteFile(CloudFile(play), cloud);
     play.Do(kToLobby);
-    EXPECT_EQ(User::ins->GetRewardableSq("gold"), kCloudGold);
+    EXPECT_EQ(Owned("gold"), kCloudGold);
     EXPECT_NE(cloud.find(User::ins->GetShortUserId()), std::string::npos);
 
     const Json account = Json::Parse(ReadFile(play.dataFolder() / "game_service.json").value());
@@ -153,7 +154,7 @@ TEST(StartUp, LoadingByHandReplacesTheSaveOnlyWithASoundOneAndThenStartsAfresh) 
     play.Do(kLoad);
     EXPECT_EQ(World::Get().sceneName(), "0_splash");
     play.Do(kToLobby);
-    EXPECT_EQ(User::ins->GetRewardableSq("gold"), kCloudGold);
+    EXPECT_EQ(Owned("gold"), kCloudGold);
 
     User::ins->UpdateNick("Changed");
     CloudSave::SaveAutomatically();

@@ -16,6 +16,7 @@
 #include "engine/device/preferences.h"
 #include "services/purchases/iap_manager.h"
 #include "support/lobby_visit.h"
+#include "support/owned.h"
 
 namespace vantoria {
 namespace {
@@ -23,10 +24,6 @@ namespace {
 constexpr int kFortune = 100'000'000;
 constexpr int kRubiesInAPack = 100;
 constexpr const char* kOpenKitShop = "until button btn_hangar 3; tap btn_hangar; tap btn_hpA; wait 0.3";
-
-int Owned(std::string_view id) {
-    return User::ins->GetRewardableSq(id);
-}
 
 void CloseReveals(Playthrough& play) {
     while (play.Try("tap UIShowReward.Hide")) play.Do("wait 0.25");

@@ -7,16 +7,13 @@
 #include "data/user.h"
 #include "engine/core/json_values.h"
 #include "engine/physics/rigidbody.h"
+#include "support/owned.h"
 #include "support/sortie.h"
 
 namespace vantoria {
 namespace {
 
 constexpr int kSurviveStage = 4, kBossStage = 9, kWaveStage = 100;
-
-int Gold() {
-    return User::ins->GetRewardableSq("gold");
-}
 
 TEST(Battle, ThePilotClearsAGeneratedStageOfEachKindAndIsPaid) {
     const struct {
@@ -30,7 +27,7 @@ TEST(Battle, ThePilotClearsAGeneratedStageOfEachKindAndIsPaid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
         Sortie sortie(c.stage);
-        const int goldBefore = Gold(), xpBefore = User::ins->GetXp();
+        const int goldBefore = Owned("gold"), xpBefore = User::ins->GetXp();
         sortie.TakeOff();
         sortie.Protect();
         EXPECT_FALSE(sortie.play.Shows("LOADING"));
@@ -41,7 +38,7 @@ TEST(Battle, ThePilotClearsAGeneratedStageOfEachKindAndIsPaid) {
         User::ins->LoadLocal();
         EXPECT_GE(User::ins->GetStar(c.stage), 2);
         EXPECT_EQ(User::ins->GetXp() - xpBefore, 2 * (c.stage + 1) + 10);
-        EXPECT_GE(Gold() - goldBefore, 10 * (c.stage + 1) + 100);
+        EXPECT_GE(Owned("gold") - goldBefore, 10 * (c.stage + 1) + 100);
         sortie.Do("until button GM.NextStage 10; tap GM.NextStage; until scene 2_lobby 1");
         EXPECT_TRUE(User::ins->stageSelectOnNext && User::ins->lastStageCleared);
         EXPECT_EQ(User::ins->playedStageIdx, c.stage);
@@ -72,7 +69,7 @@ TEST(Battle, TheDrawnCameraMovesEvenlyInLevelFlight) {
 
 TEST(Battle, DeathLosesForGoodAndPaysNothing) {
     Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 1}])"));
-    const int goldBefore = Gold();
+    const int goldBefore = Owned("gold");
     sortie.TakeOff();
     // The step's time runs out while the wreck is still falling.
     Sortie::Kill(sortie.player());
@@ -84,7 +81,7 @@ TEST(Battle, DeathLosesForGoodAndPaysNothing) {
     sortie.Do("tap GM.Restart; until scene 2_lobby 1");
     User::ins->LoadLocal();
     EXPECT_EQ(User::ins->GetStar(1), 0);
-    EXPECT_EQ(Gold(), goldBefore);
+    EXPECT_EQ(Owned("gold"), goldBefore);
     EXPECT_TRUE(User::ins->stageSelectOnRestart);
 }
 
@@ -106,23 +103,23 @@ TEST(Battle, RunningOutOfTimeLosesAtOnce) {
 
 TEST(Battle, AWinInTheLastSecondStandsAndIsTimedWhenItHappens) {
     Sortie sortie(1, Sortie::StageText(1, kOneKillInThreeSeconds));
-    const int goldBefore = Gold(), rubiesBefore = User::ins->GetRewardableSq("ruby");
+    const int goldBefore = Owned("gold"), rubiesBefore = Owned("ruby");
     sortie.TakeOff();
     sortie.Do("wait 2.5");
     Sortie::Kill(*sortie.living("R").at(0));
     EXPECT_EQ(sortie.AwaitResult(5), "clear");
 
     EXPECT_EQ(User::ins->GetStar(1), 2);
-    EXPECT_EQ(Gold() - goldBefore, 57);
-    EXPECT_EQ(User::ins->GetRewardableSq("ruby") - rubiesBefore, 2);
+    EXPECT_EQ(Owned("gold") - goldBefore, 57);
+    EXPECT_EQ(Owned("ruby") - rubiesBefore, 2);
     sortie.Do("until button UiResult.WatchAd 6");
     EXPECT_TRUE(sortie.play.Shows("57") && sortie.play.Shows("Clear within 3 sec"));
 
     // Only an advertisement that is watched to its end doubles the gold.
     sortie.Do("tap UiResult.WatchAd; wait 0.5; tap btn_ad_close; wait 2");
-    EXPECT_EQ(Gold() - goldBefore, 57);
+    EXPECT_EQ(Owned("gold") - goldBefore, 57);
     sortie.Do("tap UiResult.WatchAd; wait 3.5; tap btn_ad_close; until button GM.NextStage 1");
-    EXPECT_EQ(Gold() - goldBefore, 2 * 57);
+    EXPECT_EQ(Owned("gold") - goldBefore, 2 * 57);
     EXPECT_FALSE(sortie.play.Try("tap UiResult.WatchAd"));
     EXPECT_EQ(Time::timeScale(), 0);
 }
@@ -136,14 +133,14 @@ TEST(Battle, TimeAttackPaysWhatWasCollectedAndKeepsTheBestScore) {
     for (const auto& c : cases) {
         Sortie sortie(150, Sortie::StageText(150, R"("steps": [{"type": 4, "targetCnt": 999, "duation": 60}])"));
         User::ins->UpdateRecordSv(Record::Type::TimeAttakHighScore, 500, GameCaculate::Replace);
-        const int goldBefore = Gold();
+        const int goldBefore = Owned("gold");
         sortie.TakeOff();
         sortie.stage().exploitCurr = c.score;
         sortie.stage().AddBonusReward({"gold", 100});
         sortie.stage().AddBonusReward({"gold", 200});
         sortie.stage().Timeout();
         sortie.Do("until button GM.ToLobby 6");
-        EXPECT_EQ(Gold() - goldBefore, c.gold);
+        EXPECT_EQ(Owned("gold") - goldBefore, c.gold);
         EXPECT_EQ(User::ins->GetRecordSv(Record::Type::TimeAttakHighScore), c.best);
         EXPECT_EQ(sortie.play.Shows("NEW RECORD"), c.best > 500);
     }
@@ -161,7 +158,7 @@ TEST(Battle, APlaneThatDivesIntoTheSeaDoesNotStandThere) {
 TEST(Battle, EachWavePaysOnceAndThereIsAlwaysAWayOut) {
     for (const bool stopsByChoice : {true, false}) {
         Sortie sortie(kWaveStage);
-        const int goldBefore = Gold();
+        const int goldBefore = Owned("gold");
         sortie.TakeOff();
         sortie.Protect();
         EXPECT_FALSE(sortie.play.Shows("LOADING"));
@@ -173,7 +170,7 @@ TEST(Battle, EachWavePaysOnceAndThereIsAlwaysAWayOut) {
             if (wave == 0) sortie.Do("tap btn_continue");
         }
         User::ins->LoadLocal();
-        EXPECT_EQ(Gold() - goldBefore, 30 + 60);
+        EXPECT_EQ(Owned("gold") - goldBefore, 30 + 60);
 
         if (stopsByChoice) {
             sortie.Do("tap btn_stop; until scene 2_lobby 1");

@@ -8,6 +8,7 @@
 #include "data/user.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
+#include "support/owned.h"
 #include "support/sortie.h"
 
 namespace vantoria {
@@ -41,7 +42,7 @@ TEST(GroundWar, ARubyIsPaidOnceAndOnlyToThePlayer) {
     Sortie sortie(3, Sortie::StageText(3, R"("steps": [{"type": 5, "duation": 60}],
         "objs": ["Ruby_A_1$0*600*200^0*0*0^1*1*1", "Ruby_A_1$900*600*0^0*0*0^1*1*1"],
         "flights": ["kite_a_A_1$900*600*-20^0*0*0^1*1*1"])"));
-    const auto rubies = [] { return User::ins->GetRewardableSq("ruby"); };
+    const auto rubies = [] { return Owned("ruby"); };
     const int before = rubies();
     sortie.TakeOff();
     sortie.Do("wait 7");

@@ -6,14 +6,11 @@
 #include "data/balance.h"
 #include "data/user.h"
 #include "engine/scene/world.h"
+#include "support/owned.h"
 #include "support/playthrough.h"
 
 namespace vantoria {
 namespace {
-
-int Owned(std::string_view id) {
-    return User::ins->GetRewardableSq(id);
-}
 
 const Flight& PlayersPlane() {
     const std::vector<Flight*> planes = World::Get().FindAll<Flight>();

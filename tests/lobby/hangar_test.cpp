@@ -11,13 +11,10 @@
 #include "lobby/hangar/workshop.h"
 #include "lobby/hub/lobby_manager.h"
 #include "support/lobby_visit.h"
+#include "support/owned.h"
 
 namespace vantoria {
 namespace {
-
-int Gold() {
-    return User::ins->GetRewardableSq("gold");
-}
 
 std::shared_ptr<PartRecord> SavedPart(std::string_view id) {
     for (const auto& part : User::ins->s.vehicleSs.front()->partSs) {
@@ -46,7 +43,7 @@ TEST(Hangar, APartIsBoughtEquippedUpgradedAndFlownAfterARestart) {
     play.Do("until scene 3_game 15; wait 0.1");
     for (int tries = 0; tries < 40 && !GM::ins->lVehicle; ++tries) play.Do("fly 0.5");
     play.Do("wait 0.1");
-    EXPECT_EQ(Gold(), 5000 - paid);
+    EXPECT_EQ(Owned("gold"), 5000 - paid);
     EXPECT_EQ(SavedPart("gun_1")->si, -1);
     const VehiclePart& gun = *GM::ins->lVehicle->PartsOn(HudButton::Weapon0).front();
     const Stat::S& designed = *StatStatic::Find(SavedPart("gatling_1")->p()->statSs, Stat::Type::Power);
@@ -75,7 +72,7 @@ TEST(Hangar, NothingIsSoldToThePoorOrPastTheLastLevel) {
     play.Own("gold", 1);
     play.Do("tap btn_hangar; tap btn_slot0; wait 0.3; tap btn_upgrade; wait 0.3; back");
     play.Do("tap \"Gatling I\"; tap btn_buy; wait 0.3; back");
-    EXPECT_EQ(Gold(), 1);
+    EXPECT_EQ(Owned("gold"), 1);
     EXPECT_EQ(SavedPart("gun_1")->l, 1);
     EXPECT_FALSE(SavedPart("gatling_1"));
 
@@ -118,8 +115,8 @@ TEST(Hangar, ConsumablesComeInTheirOwnPacksAndOneIsEquipped) {
     play.Do("tap btn_hangar; tap btn_hpB; wait 0.3; tap btn_buyPack; tap btn_buyPack; tap btn_equipItem");
 
     play.ComeBack();
-    EXPECT_EQ(User::ins->GetRewardableSq(price.id), price.q());
-    EXPECT_EQ(User::ins->GetRewardableSq("hpB"), 8);
+    EXPECT_EQ(Owned(price.id), price.q());
+    EXPECT_EQ(Owned("hpB"), 8);
     EXPECT_EQ(User::ins->GetRewardableS("hpB")->si, 1);
     EXPECT_EQ(User::ins->GetRewardableS("hpA")->si, -1);
 }

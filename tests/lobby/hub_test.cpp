@@ -10,6 +10,7 @@
 #include "lobby/hub/lic_flight.h"
 #include "lobby/hub/lobby_manager.h"
 #include "support/lobby_visit.h"
+#include "support/owned.h"
 
 namespace vantoria {
 namespace {
@@ -59,7 +60,7 @@ TEST(Lobby, ThePlaneBoughtIsTheOneThatWasPriced) {
     VantoriaEvent::ChangeFlight(Plane(11));
     play.Do("tap btn_yes");
     EXPECT_EQ(IdsOf(User::ins->sl.vehicleSs), Ids{"swift_a"});
-    EXPECT_EQ(User::ins->GetRewardableSq("gold"), 10000 - Balance::BuyRq("swift_a").q());
+    EXPECT_EQ(Owned("gold"), 10000 - Balance::BuyRq("swift_a").q());
 }
 
 TEST(Lobby, TheCrewIsAsLargeAsItsSlotsAndNeverHoldsTheMainPlane) {

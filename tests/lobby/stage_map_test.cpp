@@ -5,6 +5,7 @@
 #include "lobby/hub/lobby_manager.h"
 #include "lobby/stage_map/ui_scenario_3d.h"
 #include "support/lobby_visit.h"
+#include "support/owned.h"
 
 namespace vantoria {
 namespace {
@@ -72,12 +73,12 @@ TEST(Milestones, EachListPaysAGoalThatIsJustReachedOnceAndNoneBeyondIt) {
     for (const auto& list : lists) {
         SCOPED_TRACE(list.open);
         const Rewardable::Q& reward = list.first.rQs.front();
-        const int before = User::ins->GetRewardableSq(reward.id);
+        const int before = Owned(reward.id);
         play.Do(list.open);
         play.Do("wait 0.3; tap btn_claim 0; wait 1.5; back");
         EXPECT_FALSE(play.Try("tap btn_claim 0"));
         EXPECT_FALSE(play.Try("tap btn_claim 1"));
-        EXPECT_EQ(User::ins->GetRewardableSq(reward.id), before + reward.q());
+        EXPECT_EQ(Owned(reward.id), before + reward.q());
         play.Do(list.leave);
     }
 }

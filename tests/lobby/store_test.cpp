@@ -3,16 +3,13 @@
 #include "data/balance.h"
 #include "data/user.h"
 #include "support/lobby_visit.h"
+#include "support/owned.h"
 
 namespace vantoria {
 namespace {
 
 constexpr const char* kNoon = "--now 2030-01-01T12:00:00Z";
 constexpr const char* kWatchAd = "wait 3.5; tap btn_ad_close; wait 2; back";
-
-int Owned(std::string_view id) {
-    return User::ins->GetRewardableSq(id);
-}
 
 // Without a frame in between, so that no count-down has ticked since.
 void JumpPastMidnight() {

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/game_manager.h"
 #include "sdk/more/more_popup.h"
+#include "support/owned.h"
 #include "support/playthrough.h"
 #include "support/test_game.h"
 
@@ -248,10 +249,10 @@ TEST_F(Loopback, TheSupportRewardPaysOnlyForAWholeNumberAboveZero) {
     for (const auto& c : cases) {
         site.Serve("/door", c.answer);
         site.TakeRequests();
-        const int before = User::ins->GetRewardableSq("ruby");
+        const int before = Owned("ruby");
         play.Do("tap btn_support; wait 0.3; tap btn_checkSupport");
         AwaitAnswers(play);
-        EXPECT_EQ(User::ins->GetRewardableSq("ruby") - before, c.rubies) << c.answer;
+        EXPECT_EQ(Owned("ruby") - before, c.rubies) << c.answer;
         EXPECT_TRUE(play.Shows(Translate(c.rubies > 0 ? "SuccessCheckSupportMsg" : "FailCheckSupportMsg")));
         EXPECT_EQ(site.TakeRequests().at(0), "/dooridx=" + User::ins->GetShortUserId() + "&gameid=air%20%26%20sea");
     }

@@ -7,6 +7,7 @@
 #include "engine/device/desktop/stand_ins.h"
 #include "services/purchases/iap_manager.h"
 #include "services/social/social_manager.h"
+#include "support/owned.h"
 #include "support/test_game.h"
 #include "support/test_ui.h"
 
@@ -20,7 +21,7 @@ protected:
         IAPEvent::OnPurchased.Subscribe(*this, [this](const auto*, bool ok) { events += ok ? "bought " : "failed "; });
         IAPEvent::OnRestored.Subscribe(*this, [this](bool ok) { events += ok ? "restored " : "restoreFailed "; });
         IAPEvent::OnCompleted.Subscribe(*this, [this] { events += "done "; });
-        rubiesAtFirst = User::ins->GetRewardableSq("ruby");
+        rubiesAtFirst = Owned("ruby");
         OpenStore();
     }
 
@@ -38,7 +39,7 @@ protected:
     static ShopRow& RowOf(const char* product) {
         return *std::ranges::find(Balance::ins->shopBalances, product, &ShopRow::productId);
     }
-    int rubiesGained() const { return User::ins->GetRewardableSq("ruby") - rubiesAtFirst; }
+    int rubiesGained() const { return Owned("ruby") - rubiesAtFirst; }
     static size_t unconfirmed() { return StandIns::ReadLedger("test_store.json")["open"].size(); }
 
     TestGame game;
@@ -55,7 +56,7 @@ TEST_F(Purchases, APackageGrantsItsRowAndItsContentsWithoutARevealAndGoesToTheCl
 
     Buy("package_1", "btn_store_buy");
     EXPECT_EQ(rubiesGained(), rubies);
-    EXPECT_EQ(User::ins->GetRewardableSq(RowOf("package_1").getId), RowOf("package_1").getKw);
+    EXPECT_EQ(Owned(RowOf("package_1").getId), RowOf("package_1").getKw);
     EXPECT_EQ(events, "bought done ");
     EXPECT_EQ(unconfirmed(), 0U);
     EXPECT_EQ(ReadFile(game.dataFolder() / "cloud/vnt_data"), User::ins->GetCloudData());
@@ -113,7 +114,7 @@ TEST_F(Purchases, AGrantThatMissedTheDiskStaysUnconfirmedAndIsNotGrantedTwice) {
 
 TEST_F(Purchases, AGrantIsWholeAndSingleEvenWhenAScreenFailsToShowIt) {
     const Rewardable::Q item = Balance::ins->shopPackageRQs.at(RowOf("package_1").id).back();
-    const auto owned = [&] { return std::pair(rubiesGained(), User::ins->GetRewardableSq(item.id)); };
+    const auto owned = [&] { return std::pair(rubiesGained(), Owned(item.id)); };
     const int itemsAtFirst = owned().second;
     {
         const Tracked brokenScreen;

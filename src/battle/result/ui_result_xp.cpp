@@ -13,10 +13,6 @@
 namespace vantoria {
 namespace {
 
-std::string LevelText(int lv) {
-    return fmt::format("LV.{}", lv);
-}
-
 // The last level has no next one, and its bar is full.
 float Share(int xp, int xpOfLevel) {
     return xpOfLevel > 0 ? Clamp01(static_cast<float>(xp) / static_cast<float>(xpOfLevel)) : 1;

@@ -35,7 +35,6 @@ void InputField::SetText(std::string text) {
     text_ = text;
     ShowText();
     onValueChanged.Invoke(text);
-    // The binding may have corrected the text, in which case the listeners have already heard the newer one.
 }
 
 void InputField::OnPointerClick(const PointerEvent&) {

@@ -22,14 +22,6 @@ namespace {
 
 constexpr int kClassRow = 0, kClassIcon = 1;
 
-std::string LevelText(int lv) {
-    return fmt::format("LV.{}", lv);
-}
-
-float Share(int part, int whole) {
-    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
-}
-
 }  // namespace
 
 void UiPlayerInfo::Describe(Type<UiPlayerInfo>& type) {
@@ -58,7 +50,7 @@ void UiPlayerInfo::Redraw() {
     }
     const int start = tables.LvToStartXp(lv);
     const int earned = user.GetXp() - start, needed = tables.LvToStartXp(lv + 1) - start;
-    imgLvXpBar->fillAmount = Share(earned, needed);
+    imgLvXpBar->fillAmount = InverseLerp(0, needed, earned);
     txtLvXp->SetText(fmt::format("{}/{}", earned, needed));
 }
 
@@ -85,7 +77,7 @@ void UiPlayerProfile::Redraw() {
     UiPlayerInfo::Redraw();
     ListClasses();
     const int lv = User::ins->GetLv();
-    imgClassExpBar->fillAmount = lv == 1 ? 0 : Share(lv, Balance::ins->MaxLv());
+    imgClassExpBar->fillAmount = lv == 1 ? 0 : InverseLerp(0, Balance::ins->MaxLv(), lv);
 }
 
 void UiPlayerProfile::ListClasses() {

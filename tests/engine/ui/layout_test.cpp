@@ -118,7 +118,7 @@ TEST_F(Interface, FillsAndMasksCutWhatIsPainted) {
     constexpr float kDisc = kPi * 100 * 100;
     const std::pair<const char*, float> cases[] = {
         {R"({"size": 200, "Image": {"sprite": "kit/white", "fillAmount": 0.25}})", 10000},
-        {R"({"size": 200, "Image": {"sprite": "icons/gold", "fill": "Top", "fillAmount": 0.5}})", 20000},
+        {R"({"size": 200, "Image": {"sprite": "icons/gold", "fill": "Right", "fillAmount": 0.5}})", 20000},
         {R"({"size": 200, "Image": {"sprite": "kit/disc", "fill": "Clockwise", "fillAmount": 0.7}})", kDisc * 0.7F},
         {R"({"size": 100, "Mask": {}, "children": [{"size": 400, "offset": [200, 0], "sprite": "kit/white"}]})", 5000},
         {R"({"CanvasGroup": {"alpha": 0.5}, "children": [{"size": 100, "sprite": "kit/white"}]})", 5000},

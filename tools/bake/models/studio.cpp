@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "bake/triangle.h"
+
 namespace vantoria::bake::models {
 namespace {
 
@@ -25,10 +27,6 @@ constexpr Vec3 kRim{0.39F, 0.67F, 0.9F};
 
 Vec3 Bearing(float yaw, float elevation) {
     return Vec3(Placement(Vec3(0), {-elevation, yaw, 0})[2]);
-}
-
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
 }
 
 // A mesh as one camera sees it: for each pixel, the nearest triangle that faces the camera.
@@ -87,7 +85,7 @@ private:
     void Draw(const Mesh& mesh, int firstVertex) {
         const Vertex* corners = &mesh.vertices[firstVertex];
         const Vec3 a = Project(corners[0].position), b = Project(corners[1].position), c = Project(corners[2].position);
-        const float area = Cross(b - a, c - a);
+        const float area = DoubleArea(a, b, c);
         if (area <= 0) return;
 
         const auto low = glm::max(glm::ivec2(glm::min(a, glm::min(b, c))), 0);
@@ -95,7 +93,7 @@ private:
         for (int y = low.y; y <= high.y; ++y) {
             for (int x = low.x; x <= high.x; ++x) {
                 const Vec3 p(x + 0.5F, y + 0.5F, 0);
-                Vec3 weights(Cross(b - p, c - p), Cross(c - p, a - p), Cross(a - p, b - p));
+                Vec3 weights = CornerWeights(p, a, b, c);
                 if (weights.x < 0 || weights.y < 0 || weights.z < 0) continue;
 
                 weights /= Vec3(a.z, b.z, c.z) * area;

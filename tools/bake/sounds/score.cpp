@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <stdexcept>
+
+#include "engine/core/strings.h"
 
 namespace vantoria::bake::sounds {
 namespace {
@@ -15,12 +16,9 @@ constexpr float kSoftHit = 0.5F;
     throw std::invalid_argument("\"" + std::string(word) + "\" " + reason);
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> words;
-    std::istringstream stream(text);
-    for (std::string word; std::getline(stream, word, separator);) {
-        if (!word.empty()) words.push_back(word);
-    }
+std::vector<std::string_view> Words(std::string_view text, char separator = ' ') {
+    std::vector<std::string_view> words = Split(text, separator);
+    std::erase(words, "");
     return words;
 }
 
@@ -57,15 +55,15 @@ std::vector<int> Pitches(const std::string& word, const std::vector<Chord>& chor
         return ChordPitches(word[0], chords[bar], lowest);
     }
     std::vector<int> pitches;
-    for (const std::string& name : Split(word, '+')) pitches.push_back(ParsePitch(name));
+    for (const std::string_view name : Words(word, '+')) pitches.push_back(ParsePitch(name));
     return pitches;
 }
 
 std::vector<std::string> Steps(const Pattern& pattern, size_t stepsPerBar) {
     std::vector<std::string> steps;
-    for (const std::string& word : Split(pattern.words, ' ')) {
+    for (const std::string_view word : Words(pattern.words)) {
         if (word != "|") {
-            steps.push_back(word);
+            steps.emplace_back(word);
         } else if (steps.size() % stepsPerBar != 0) {
             Reject("|", ("falls inside bar " + std::to_string(steps.size() / stepsPerBar + 1)).c_str());
         }
@@ -88,7 +86,7 @@ std::vector<Chord> ParseChords(const std::string& words) {
                                                                         {"sus", {0, 5, 7}},    {"7", {0, 4, 7, 10}},
                                                                         {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}}};
     std::vector<Chord> chords;
-    for (const std::string& word : Split(words, ' ')) {
+    for (const std::string_view word : Words(words)) {
         std::string_view kind = word;
         const int root = TakeNoteName(kind);
         if (!kKinds.contains(kind)) Reject(word, "is not a known kind of chord");

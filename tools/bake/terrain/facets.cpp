@@ -4,6 +4,7 @@
 
 #include "bake/terrain/delaunay.h"
 #include "bake/terrain/noise.h"
+#include "bake/triangle.h"
 
 namespace vantoria::bake::terrain {
 namespace {
@@ -111,10 +112,6 @@ bool IsInsideWorld(glm::ivec2 cornerSum) {
     return cornerSum.x >= -kLimit && cornerSum.x < kLimit && cornerSum.y >= -kLimit && cornerSum.y < kLimit;
 }
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 // The sine of the angle up to the highest ground in one direction.
 float SkylineToward(const Grid& surface, Vec3 from, float bearing, float reach, float stride) {
     const Vec2 direction(std::sin(bearing), std::cos(bearing));
@@ -146,10 +143,9 @@ Grid SurfaceHeights(const Facets& ground) {
     for (const Facet& facet : ground) {
         const Vec2 a = Flat(facet.corners[0]), b = Flat(facet.corners[1]), c = Flat(facet.corners[2]);
         const Vec3 heights(facet.corners[0].y, facet.corners[1].y, facet.corners[2].y);
-        const float whole = Cross(b - a, c - a);
+        const float whole = DoubleArea(a, b, c);
         surface.Change(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), [&](Vec2 point, float& height) {
-            const Vec3 shares =
-                Vec3(Cross(b - point, c - point), Cross(c - point, a - point), Cross(a - point, b - point)) / whole;
+            const Vec3 shares = CornerWeights(point, a, b, c) / whole;
             if (std::min({shares.x, shares.y, shares.z}) >= kOnEdge) height = glm::dot(shares, heights);
         });
     }
