@@ -100,6 +100,7 @@ void UiOption::OnStart() {
 void UiOption::SetUpLanguages() {
     const auto& languages = Localization::kLanguages;
     std::vector<std::string> names;
+    names.reserve(languages.size());
     for (const Language& each : languages) names.push_back(Localization::Get().Translate("LangName", each.code));
     drop_lang->SetOptions(std::move(names));
 
@@ -109,6 +110,7 @@ void UiOption::SetUpLanguages() {
 
 void UiOption::SetUpPicture() {
     std::vector<std::string> names;
+    names.reserve(std::size(kResolutions));
     for (const ResolutionChoice& choice : kResolutions) names.push_back(Translate(choice.term));
     drop_Res->SetOptions(std::move(names));
 

@@ -33,6 +33,7 @@ void Give(const Rewardable::Q& reward) {
 Rewardable::Q DrawSupply() {
     const auto& rows = Balance::ins->randomSupplies;
     std::vector<float> weights;
+    weights.reserve(rows.size());
     for (const RandomSupplyRow& row : rows) weights.push_back(row.percent);
     return rows.at(RandomUtil(weights).PickIndex()).rQ();
 }
