@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 
 namespace vantoria {
 namespace {
@@ -67,6 +68,16 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes, Durabi
     }
     // The rename itself only lasts once the folder is on the disk.
     if (synced) Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+bool TryWriteFile(const std::filesystem::path& file, std::string_view bytes, Durability durability) {
+    try {
+        WriteFile(file, bytes, durability);
+        return true;
+    } catch (const Error& error) {
+        LogWarning("{}", error.what());
+        return false;
+    }
 }
 
 TemporaryFolder::TemporaryFolder() {

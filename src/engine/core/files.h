@@ -15,6 +15,9 @@ enum class Durability { Cached, Synced };
 // Replaces the file whole or not at all, and makes its folder if need be. Synced waits until the disk has it.
 // Throws an Error that names the cause.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes, Durability durability = Durability::Cached);
+// The same for a file that the game can do without: a failure is only a warning in the log.
+bool TryWriteFile(const std::filesystem::path& file, std::string_view bytes,
+                  Durability durability = Durability::Cached);
 
 // A new, empty folder that is removed again.
 class TemporaryFolder {

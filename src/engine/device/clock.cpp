@@ -32,11 +32,7 @@ Date BootDate(const std::filesystem::path& anchorFile) {
     }
 
     const Date date = std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now()) - Uptime();
-    try {
-        WriteFile(anchorFile, Json(Json::Object{{"boot", boot}, {"date", date.time_since_epoch().count()}}).Dump());
-    } catch (const Error& error) {
-        LogWarning("{}", error.what());
-    }
+    TryWriteFile(anchorFile, Json(Json::Object{{"boot", boot}, {"date", date.time_since_epoch().count()}}).Dump());
     return date;
 }
 

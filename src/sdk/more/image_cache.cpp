@@ -37,14 +37,7 @@ std::string ImageCache::FileOf(std::string_view address) {
 }
 
 bool ImageCache::Keep(const std::string& file, std::string_view bytes) {
-    if (!HasSensibleSize(bytes)) return false;
-    try {
-        WriteFile(file, bytes, Durability::Cached);
-        return true;
-    } catch (const Error& error) {
-        LogWarning("{}", error.what());
-        return false;
-    }
+    return HasSensibleSize(bytes) && TryWriteFile(file, bytes);
 }
 
 bool ImageCache::Verify(const std::string& file) {

@@ -91,16 +91,6 @@ std::optional<std::string> ReadSavedGame(const std::filesystem::path& file) {
     return ReadFile(file);
 }
 
-bool WriteSavedGame(const std::filesystem::path& file, std::string_view bytes) {
-    try {
-        WriteFile(file, bytes, Durability::Synced);
-        return true;
-    } catch (const Error& error) {
-        LogWarning("{}", error.what());
-        return false;
-    }
-}
-
 }  // namespace
 
 bool LocalGameService::reachesAccount() const {
@@ -186,7 +176,7 @@ void LocalGameService::Read(const SavedGame& game, Answer<std::string> callback)
 }
 
 void LocalGameService::Commit(const SavedGame& game, std::string bytes, Done callback) {
-    Reply(std::move(callback), reachesCloud() && WriteSavedGame(FileOf(game), bytes));
+    Reply(std::move(callback), reachesCloud() && TryWriteFile(FileOf(game), bytes, Durability::Synced));
 }
 
 void LocalGameService::Delete(const SavedGame& game) {

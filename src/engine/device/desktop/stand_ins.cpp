@@ -54,13 +54,7 @@ Json StandIns::ReadLedger(std::string_view file) {
 }
 
 bool StandIns::WriteLedger(std::string_view file, const Json& ledger) {
-    try {
-        WriteFile(Device::Get().dataFolder / file, ledger.Dump(2), Durability::Synced);
-        return true;
-    } catch (const Error& error) {
-        LogWarning("{}", error.what());
-        return false;
-    }
+    return TryWriteFile(Device::Get().dataFolder / file, ledger.Dump(2), Durability::Synced);
 }
 
 }  // namespace vantoria
