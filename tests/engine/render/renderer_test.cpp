@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gltf.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/type.h"
 #include "support/test_engine.h"
 
 namespace vantoria {
