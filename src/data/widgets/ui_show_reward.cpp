@@ -41,13 +41,14 @@ void UIShowReward::Show(std::vector<Rewardable::Q> rewards) {
     root->SetActive(true);
 }
 
+// A late payment can bring the popup up over a tutorial, which has stopped the clock and waits for a tap beneath it.
 Routine UIShowReward::Reveal() {
     for (size_t i = 0; i < trLICItems.size(); ++i) {
         trLICItems[i]->Get<LICItem>()->ShowAnim();
-        co_await Seconds{rewardShowTime};
+        co_await RealSeconds{rewardShowTime};
     }
     txtCloseMsg->object().SetActive(true);
-    co_await Seconds{kSecondsBeforeClosable};
+    co_await RealSeconds{kSecondsBeforeClosable};
     canHide = true;
 }
 

@@ -48,6 +48,15 @@ TEST_F(RewardWidgets, ItemsAreRevealedInTurnAndASecondListWaitsUntilTheFirstIsCl
     EXPECT_FALSE(UIShowReward::ins->root->isActive());
 }
 
+TEST_F(RewardWidgets, ARevealCanBeReadAndClosedWhileTheClockIsStopped) {
+    Time::SetTimeScale(0);
+    UIShowReward::ins->Show({Q("gold", 100), Q("ruby", 7)});
+    game.RunSeconds(2);
+    EXPECT_TRUE(Shows("7"));
+    Tap(game, "UIShowReward.Hide");
+    EXPECT_FALSE(UIShowReward::ins->root->isActive());
+}
+
 TEST_F(RewardWidgets, APlaneHasNoCountAndAnUnknownRewardChangesNothing) {
     game.AddAsset("templates/Rewardables/Vehicles/glider_a.json", R"({"Rewardable": {"icon": "icons/plane1"}})");
     RewardIconUi& icon = Add<RewardIconUi>("Ui/RewardIcon");
