@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/device/clock.h"
 #include "engine/device/desktop/stand_ins.h"
+#include "engine/device/heap.h"
 #include "engine/device/input.h"
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
@@ -62,6 +63,7 @@ struct Engine::Systems : Tracked {
 };
 
 Engine::Engine(const EngineOptions& options) {
+    KeepHeapSmall();
     Time::Reset();
     Random::game().Seed(options.seed);
     systems = std::make_unique<Systems>(options);

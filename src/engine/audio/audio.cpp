@@ -146,7 +146,7 @@ void Audio::ShareChannels() {
             freeChannels.pop_back();
         }
         device_->Adjust(voice->channel, voice->setting);
-        if (starts) device_->Start(voice->channel, voice->clip.waveform(), voice->time, voice->loops);
+        if (starts) device_->Start(voice->channel, voice->clip, voice->time, voice->loops);
     }
 }
 

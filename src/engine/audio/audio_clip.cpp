@@ -4,23 +4,43 @@
 #include "engine/audio/waveform.h"
 
 namespace vantoria {
+namespace {
+
+Waveform ReadWaveform(const std::string& path) {
+    const std::string bytes = Assets::Get().Read(path);
+    try {
+        return Waveform::FromWav(bytes);
+    } catch (const Error& error) {
+        throw Error("{}: {}", path, error.what());
+    }
+}
+
+}  // namespace
+
+struct AudioClip::File {
+    std::string path;
+    float seconds = 0;
+};
 
 AudioClip AudioClip::Load(const std::string& name) {
     const std::string path = "sounds/" + name + ".wav";
     AudioClip clip;
-    clip.waveform_ = Assets::Get().Cached<const Waveform>(path, [&] {
-        const std::string bytes = Assets::Get().Read(path);
-        try {
-            return std::make_shared<const Waveform>(Waveform::FromWav(bytes));
-        } catch (const Error& error) {
-            throw Error("{}: {}", path, error.what());
-        }
+    clip.file = Assets::Get().Cached<const File>(path, [&] {
+        return std::make_shared<const File>(File{path, ReadWaveform(path).seconds()});
     });
     return clip;
 }
 
 float AudioClip::seconds() const {
-    return waveform_ ? waveform_->seconds() : 0;
+    return file ? file->seconds : 0;
+}
+
+const std::string& AudioClip::path() const {
+    return file->path;
+}
+
+Waveform AudioClip::ReadSamples() const {
+    return ReadWaveform(path());
 }
 
 void ReadValue(const Json& json, AudioClip& clip) {

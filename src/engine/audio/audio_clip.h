@@ -9,19 +9,24 @@ class Json;
 struct Waveform;
 
 // A sound, or none. In data it is a name: "ui/click" is sounds/ui/click.wav.
+// It holds no samples: the sound card keeps those of what it has played.
 class AudioClip {
 public:
     AudioClip() = default;
     // Throws an Error that names the file.
     static AudioClip Load(const std::string& name);
 
-    explicit operator bool() const { return waveform_ != nullptr; }
+    explicit operator bool() const { return file != nullptr; }
     bool operator==(const AudioClip&) const = default;
     float seconds() const;
-    const std::shared_ptr<const Waveform>& waveform() const { return waveform_; }
+    const std::string& path() const;
+    // Throws an Error that names the file.
+    Waveform ReadSamples() const;
 
 private:
-    std::shared_ptr<const Waveform> waveform_;
+    struct File;
+
+    std::shared_ptr<const File> file;
 };
 
 void ReadValue(const Json& json, AudioClip& clip);

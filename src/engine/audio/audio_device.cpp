@@ -8,7 +8,9 @@
 #include <array>
 #include <map>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/waveform.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 
 namespace vantoria {
@@ -29,16 +31,16 @@ public:
 
     ~OpenAlDevice() override {
         alDeleteSources(kChannels, sources.data());
-        for (const auto& [waveform, buffer] : buffers) alDeleteBuffers(1, &buffer);
+        for (const auto& [path, buffer] : buffers) alDeleteBuffers(1, &buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context);
         alcCloseDevice(device);
     }
 
-    void Start(int channel, const std::shared_ptr<const Waveform>& waveform, float seconds, bool loops) override {
+    void Start(int channel, const AudioClip& clip, float seconds, bool loops) override {
         const ALuint source = sources[channel];
         alSourceRewind(source);
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(waveform)));
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
         alSourcei(source, AL_LOOPING, loops);
         alSourcef(source, AL_SEC_OFFSET, seconds);
         alSourcePlay(source);
@@ -59,20 +61,29 @@ public:
     }
 
 private:
-    ALuint BufferOf(const std::shared_ptr<const Waveform>& waveform) {
-        ALuint& buffer = buffers[waveform];
+    // A clip whose file has gone since it was loaded keeps an empty buffer, and is silent.
+    ALuint BufferOf(const AudioClip& clip) {
+        ALuint& buffer = buffers[clip.path()];
         if (buffer != 0) return buffer;
-        const auto bytes = static_cast<ALsizei>(waveform->samples.size() * sizeof(int16_t));
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, waveform->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, waveform->samples.data(),
-                     bytes, waveform->rate);
+        try {
+            Fill(buffer, clip.ReadSamples());
+        } catch (const Error& error) {
+            LogError("{}", error.what());
+        }
         return buffer;
+    }
+
+    static void Fill(ALuint buffer, const Waveform& waveform) {
+        const auto bytes = static_cast<ALsizei>(waveform.samples.size() * sizeof(int16_t));
+        const ALenum format = waveform.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+        alBufferData(buffer, format, waveform.samples.data(), bytes, waveform.rate);
     }
 
     ALCdevice* device;
     ALCcontext* context;
     std::array<ALuint, kChannels> sources{};
-    std::map<std::shared_ptr<const Waveform>, ALuint> buffers;
+    std::map<std::string, ALuint> buffers;
 };
 
 }  // namespace

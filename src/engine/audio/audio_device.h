@@ -7,7 +7,7 @@
 
 namespace vantoria {
 
-struct Waveform;
+class AudioClip;
 
 enum class AudioOutput {
     Silent,
@@ -15,7 +15,7 @@ enum class AudioOutput {
     Loopback,  // Mixes only when asked to, into memory.
 };
 
-// The sound card: a fixed number of channels, each of which plays one waveform. It decides nothing.
+// The sound card: a fixed number of channels, each of which plays one clip. It decides nothing.
 class AudioDevice {
 public:
     static constexpr int kChannels = 32;
@@ -31,7 +31,7 @@ public:
     static std::unique_ptr<AudioDevice> Open(AudioOutput output);
     virtual ~AudioDevice() = default;
 
-    virtual void Start(int channel, const std::shared_ptr<const Waveform>& waveform, float seconds, bool loops) = 0;
+    virtual void Start(int channel, const AudioClip& clip, float seconds, bool loops) = 0;
     virtual void Adjust(int channel, const Setting& setting) = 0;
     virtual void Stop(int channel) = 0;
     // The next stretch of a loopback's mix, left and right in turn.

@@ -13,6 +13,7 @@ namespace vantoria {
 namespace {
 
 constexpr uint32_t kLargestSide = 8192;
+constexpr size_t kMostBytesKeptUnpacked = 384 * 384 * 4;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -44,30 +45,50 @@ Vec4 AverageOver(int index, int coarseCount, int fineCount, const auto& sample) 
     return sum / step;
 }
 
+std::vector<uint8_t> PremultipliedPixels(SDL_Surface& surface) {
+    const Surface rgba{SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+    if (!rgba) return {};
+    std::vector<uint8_t> pixels(size_t(rgba->w) * rgba->h * 4);
+    uint8_t* to = pixels.data();
+    for (int y = 0; y < rgba->h; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, from += 4, to += 4) {
+            for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
+            to[3] = from[3];
+        }
+    }
+    return pixels;
+}
+
 }  // namespace
 
 std::optional<Picture> Picture::Decode(std::span<const uint8_t> bytes) {
     if (const auto side = DeclaredLongerSide(bytes); !side || *side > kLargestSide) return {};
     const Surface loaded = Load(bytes);
     if (!loaded) return {};
-    const Surface rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
-    if (!rgba) return {};
 
     static uint64_t lastId = 0;
-    Picture picture{++lastId, rgba->w, rgba->h, {}};
-    picture.pixels.resize(size_t(picture.width) * picture.height * 4);
-    uint8_t* to = picture.pixels.data();
-    for (int y = 0; y < picture.height; ++y) {
-        const uint8_t* from = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < picture.width; ++x, from += 4, to += 4) {
-            for (int channel = 0; channel < 3; ++channel) to[channel] = (from[channel] * from[3] + 127) / 255;
-            to[3] = from[3];
-        }
-    }
+    Picture picture;
+    picture.id = ++lastId;
+    picture.width = loaded->w;
+    picture.height = loaded->h;
+    picture.unpacked = PremultipliedPixels(*loaded);
+    if (picture.unpacked.empty()) return {};
+    if (picture.unpacked.size() > kMostBytesKeptUnpacked) picture.packed.assign(bytes.begin(), bytes.end());
     return picture;
 }
 
+std::vector<uint8_t> Picture::TakePixels() const {
+    if (packed.empty()) return unpacked;
+    if (!unpacked.empty()) return std::exchange(unpacked, {});
+    std::vector<uint8_t> pixels;
+    if (const Surface loaded = Load(packed)) pixels = PremultipliedPixels(*loaded);
+    pixels.resize(size_t(width) * height * 4);  // Blank, should memory have run out.
+    return pixels;
+}
+
 std::vector<uint8_t> Picture::Shrunk(int toWidth, int toHeight) const {
+    std::vector<uint8_t> pixels = TakePixels();
     if (toWidth == width && toHeight == height) return pixels;
     std::vector<Vec4> narrow(size_t(toWidth) * height);
     for (int y = 0; y < height; ++y) {

@@ -9,6 +9,7 @@ namespace vantoria {
 namespace {
 
 constexpr int kLargestSide = 4096;
+constexpr int kGrowth = 256;   // Doubling the side would take 50 MB more at once.
 constexpr int kRim = 1;        // Around each entry, so that sampling never reaches a neighbour.
 constexpr int kShelfStep = 8;  // Shelf heights are multiples of this, so that near sizes share one.
 constexpr int kLargestPicture = 2000;
@@ -42,7 +43,7 @@ void Atlas::Clear() {
 
 bool Atlas::Grow() {
     if (side_ >= kLargestSide) return false;
-    side_ *= 2;
+    side_ += kGrowth;
     Clear();
     return true;
 }
