@@ -85,7 +85,9 @@ void Engine::OpenWindow(Window::Kind kind, const std::string& title) {
 void Engine::RunFrame(float realSeconds, Drawing drawing) {
     Systems& s = *systems;
     Time::BeginFrame(realSeconds);
+    const bool wasLoading = s.world.isLoadingScene();
     s.world.SwitchSceneIfDue();
+    if (wasLoading) ReturnFreedMemory();
 
     s.input.BeginFrame();
     s.ui.HandleInput();

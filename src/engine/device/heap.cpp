@@ -14,4 +14,10 @@ void KeepHeapSmall() {
 #endif
 }
 
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace vantoria

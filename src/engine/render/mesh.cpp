@@ -84,6 +84,7 @@ void Mesh::Bind() const {
     gl::SetAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     gl::SetAttribute(2, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, color));
     gl::SetAttribute(3, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    if (!keepsVertices) geometry_.vertices = std::vector<Vertex>();
 }
 
 void ReadValue(const Json& json, std::shared_ptr<Mesh>& mesh) {

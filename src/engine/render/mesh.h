@@ -50,12 +50,15 @@ public:
     const Mesh& DetailFor(float radiusInPixels) const;
     // Makes it the geometry of the next draw call.
     void Bind() const;
+    // For a large mesh that is only ever drawn whole: geometry() has no vertices once the GPU has them.
+    void KeepVerticesOnGpuOnly() { keepsVertices = false; }
 
 private:
     struct Buffers;
 
-    Geometry geometry_;
+    mutable Geometry geometry_;
     Sphere bounds_;
+    bool keepsVertices = true;
     mutable std::unique_ptr<Buffers> buffers;
     mutable std::unique_ptr<Mesh> coarse;
 };

@@ -137,6 +137,7 @@ void Terrain::LoadChunks() {
                 low = glm::min(low, vertex.position);
                 high = glm::max(high, vertex.position);
             }
+            part.mesh->KeepVerticesOnGpuOnly();
             chunks.push_back({part.mesh, (low + high) / 2.0F, (high - low) / 2.0F, node.name.starts_with("detail")});
         }
     }
