@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kBuiltSuffix = "(Gen)";
 // Far beyond any battlefield. A body of a size or at a distance without bounds brings the physics to a standstill.
 constexpr float kLargestCoordinate = 100'000;
+constexpr float kLargestScaleOfAThing = 20;
 
 std::string_view DataOf(int stageIdx) {
     const auto& rows = Balance::ins->stageBalances;
@@ -58,6 +59,8 @@ Object* MakeWaypoint(const StageEntry& entry, Object& group) {
 // A stage can do without one of its things.
 auto MakerFrom(const ThingFolder& folder) {
     return [&folder](const StageEntry& entry, Object& group) -> Object* {
+        const Vec3 scale = glm::abs(StageSerializer::StrToVec3(Split(entry.placement, '^').back()));
+        if (std::max({scale.x, scale.y, scale.z}) > kLargestScaleOfAThing) throw Error("it is scaled up too far");
         if (const Object* original = Templates::Get().Find(folder.PathOf(entry))) return &original->Instantiate(&group);
         LogWarning("{} 없음..", entry.templateName(folder.nameParts));
         return nullptr;
