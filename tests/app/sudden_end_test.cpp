@@ -35,7 +35,7 @@ void BuyRubies(Playthrough& play) {
     CloseReveals(play);
 }
 
-// Lets a copy of this process go on with the purchases, and kills it a moment after it has begun.
+// Lets a copy of this process go on with the purchases, and kills it a moment after its first.
 void KillWhile(const std::function<void()>& buy, std::chrono::microseconds after) {
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
@@ -44,6 +44,7 @@ void KillWhile(const std::function<void()>& buy, std::chrono::microseconds after
     char sign = 0;
     if (child == 0) {
         try {
+            buy();
             for (const bool isHeard = write(ends[1], &sign, 1) == 1; isHeard;) buy();
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}\n", error.what());
@@ -78,12 +79,12 @@ TEST(SuddenEnd, AfterAKillWhileBuyingTheSaveLoadsAndMoneyAndGoodsAgree) {
         const Json sales = StandIns::ReadLedger("test_store.json")["sales"];
         ASSERT_EQ(Owned("ruby") - rubiesAtFirst, kRubiesInAPack * (sales.IsNull() ? 0 : sales.AsInt()));
         ASSERT_EQ((kFortune - Owned("gold")) * kitsInAPack, (Owned("hpA") - kitsAtFirst) * price.q());
-        if (kills >= kKills && Owned("ruby") > rubiesAtFirst && Owned("hpA") > kitsAtFirst) break;
-        ASSERT_LT(kills, 20 * kKills) << "nothing gets bought";
+        if (kills == kKills) break;
 
         CloseReveals(play);
         play.Do(kOpenKitShop);
-        const auto buy = [&] { moments.Range(0, 3) == 0 ? BuyRubies(play) : void(play.Do("tap btn_buyPack")); };
+        int turn = kills;
+        const auto buy = [&] { ++turn % 3 == 0 ? BuyRubies(play) : void(play.Do("tap btn_buyPack")); };
         KillWhile(buy, std::chrono::microseconds(moments.Range(0, kLatestMicroseconds)));
 
         // This process has changed nothing since it last saved, so it leaves the files as the dead one left them.
@@ -91,6 +92,8 @@ TEST(SuddenEnd, AfterAKillWhileBuyingTheSaveLoadsAndMoneyAndGoodsAgree) {
         ASSERT_EQ(Preferences::Get().recovery(), Preferences::Recovery::None);
         play.Do("until scene 2_lobby 15");
     }
+    EXPECT_GT(Owned("ruby"), rubiesAtFirst);
+    EXPECT_GT(Owned("hpA"), kitsAtFirst);
 }
 
 // While it lasts, a write to a file breaks off after a few bytes.
