@@ -33,10 +33,9 @@ struct BakedSound {
 };
 
 std::vector<BakedSound> AllSounds() {
-    const std::set<std::string> loops = {
-        "music/lobby",         "music/battle",   "engine/propeller",   "engine/jet",   "engine/wind",
-        "engine/afterburner",  "engine/bomber",  "engine/tank",        "ambient/rain", "ambient/sea",
-        "weapon/missile_loop", "hud/low_health", "hud/missile_warning"};
+    const std::set<std::string> loops = {"music/lobby",  "music/battle",        "engine/propeller",   "engine/jet",
+                                         "engine/wind",  "engine/afterburner",  "engine/bomber",      "engine/tank",
+                                         "ambient/rain", "weapon/missile_loop", "hud/missile_warning"};
     std::vector<BakedSound> sounds;
     for (const std::string& path : Assets::Get().List("sounds", ".wav")) {
         const std::string name = std::filesystem::path(path).lexically_relative("sounds").replace_extension();

@@ -48,8 +48,9 @@ StageReport Career::Conquer(int stageIdx, int mostTries) {
     while (!report.last.isClear && report.tries < mostTries) {
         const bool wasBeaten = report.tries++ > 0;
         const Shopper::Mood mood = wasBeaten ? Shopper::Mood::Desperate : Shopper::Mood::Saving;
-        for (int i = 0; wasBeaten && stageIdx > 0 && i < kReplaysPerDefeat; ++i, ++report.replays)
+        for (int i = 0; wasBeaten && stageIdx > 0 && i < kReplaysPerDefeat; ++i, ++report.replays) {
             Play(stageIdx - 1, mood);
+        }
         report.last = Play(stageIdx, mood);
         report.isHandMade = !Stage::ins->isAutoGen;
     }
