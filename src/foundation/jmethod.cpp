@@ -87,7 +87,7 @@ float FloorToNearestMultiple(float x, float m) {
 }
 
 std::string ToStr(float value, int digits) {
-    const std::string text = FloatText(value);
+    std::string text = FloatText(value);
     const size_t point = text.find('.');
     if (point == text.npos || text.find('E') != text.npos) return text;
     const size_t last = text.find_first_not_of('0', point + std::max(digits, 1));
@@ -95,13 +95,15 @@ std::string ToStr(float value, int digits) {
 }
 
 std::string GetMinuteAndSecond(int seconds) {
-    return TwoDigits(seconds / kSecondsPerMinute) + ":" + TwoDigits(seconds % kSecondsPerMinute);
+    const int minutes = seconds / kSecondsPerMinute;
+    return TwoDigits(minutes) + ":" + TwoDigits(seconds % kSecondsPerMinute);
 }
 
 // These two round first, so that 119.6 seconds read as 2:00 and never as 1:60.
 std::string ToMinuteAndSecond(float seconds) {
     const int whole = RoundToInt(std::round(seconds));
-    return TwoDigits(whole / kSecondsPerMinute) + " : " + TwoDigits(whole % kSecondsPerMinute);
+    const int minutes = whole / kSecondsPerMinute;
+    return TwoDigits(minutes) + " : " + TwoDigits(whole % kSecondsPerMinute);
 }
 
 int ToMinuteAndSecondInt(float seconds) {

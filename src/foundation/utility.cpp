@@ -76,7 +76,7 @@ bool SystemUtil::InternetReachable() {
 }
 
 void TextUtil::CopyToClipboard(std::string text) {
-    Device::Get().SetClipboard(std::move(text));
+    Device::Get().SetClipboard(text);
 }
 
 }  // namespace vantoria

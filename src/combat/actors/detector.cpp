@@ -16,6 +16,7 @@ std::vector<Object*> ObjectsWithin(Vec3 pos, float dist, LayerMask lMask) {
     std::vector<Collider*> colliders;
     Physics::Get().OverlapSphere(pos, dist, lMask, colliders);
     std::vector<Object*> objects;
+    objects.reserve(colliders.size());
     for (const Collider* collider : colliders) objects.push_back(&collider->object());
     return objects;
 }

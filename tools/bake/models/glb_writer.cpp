@@ -103,7 +103,7 @@ private:
     int AddMesh(const IndexedMesh& mesh) {
         Json positions = Accessor(mesh.positions, "VEC3", kFloatType);
         Vec3 low = mesh.positions[0], high = low;
-        for (Vec3 position : mesh.positions) {
+        for (const Vec3& position : mesh.positions) {
             low = glm::min(low, position);
             high = glm::max(high, position);
         }

@@ -53,7 +53,7 @@ Halves Split(std::span<const Vertex> triangles, const Region& region) {
         Polygon inside(triangle.begin(), triangle.end());
         const size_t firstOffcut = halves.outside.size();
         const size_t firstInside = halves.inside.size();
-        for (Vec4 plane : region) AddFan(halves.outside, CutOff(inside, plane));
+        for (const Vec4& plane : region) AddFan(halves.outside, CutOff(inside, plane));
         AddFan(halves.inside, inside);
 
         // A triangle that the region only comes near stays whole.

@@ -76,7 +76,7 @@ Vec3 ReadSize(const Recipe& part) {
 
 Model Place(const Model& model, const Recipe& part) {
     Model placed;
-    for (Vec3 position : ReadPositions(part)) {
+    for (const Vec3& position : ReadPositions(part)) {
         Model copy = model;
         copy.Transform(Placement(position, part.Get("turn", Vec3(0)), ReadSize(part)));
         placed.Add(copy);

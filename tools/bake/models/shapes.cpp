@@ -15,7 +15,7 @@ Vec2 OnCircle(int step, int steps) {
 
 Ring Shut(const Ring& ring) {
     Vec3 sum(0);
-    for (Vec3 point : ring) sum += point;
+    for (const Vec3& point : ring) sum += point;
     return Ring(ring.size(), sum / float(ring.size()));
 }
 
@@ -40,7 +40,7 @@ struct Skin {
         if (length(facet) < kNoArea) return;
         for (int k : {1, 2}) {
             if (length(cross(At(quad[k]) - At(cell), At(quad[k + 1]) - At(cell))) < kNoArea) continue;
-            for (glm::ivec2 corner : {cell, quad[k], quad[k + 1]}) {
+            for (const glm::ivec2& corner : {cell, quad[k], quad[k + 1]}) {
                 const Vec3 round = glm::normalize(RoundNormal(corner) + facet * 1e-3F);
                 const Vec3 normal = glm::normalize(glm::mix(glm::normalize(facet), round, soft));
                 mesh.vertices.push_back({At(corner), normal, paint});
@@ -111,7 +111,7 @@ Mesh Hull(std::span<const Station> stations, Paints paints, Section section) {
 
 Mesh Lathe(std::span<const Vec2> profile, Paints paints, Section section) {
     std::vector<Station> stations;
-    for (Vec2 point : profile) stations.push_back({point.x, 0, point.y, point.y, point.y});
+    for (const Vec2& point : profile) stations.push_back({point.x, 0, point.y, point.y, point.y});
     return Hull(stations, paints, section);
 }
 
@@ -133,7 +133,7 @@ Mesh Block(std::span<const Floor> floors, Paints paints, float bevel) {
 
 Mesh Plate(std::span<const Vec2> outline, float thickness, Paints paints) {
     std::vector<Ring> faces(2);
-    for (Vec2 corner : outline) {
+    for (const Vec2& corner : outline) {
         faces[0].push_back({corner, thickness / 2});
         faces[1].push_back({corner, -thickness / 2});
     }

@@ -135,7 +135,7 @@ private:
     float Sunlit(const Vertex& point) const {
         const Vec3 seen = shadows.Project(point.position + point.normal * shadows.radius * 0.008F);
         float lit = 0;
-        for (glm::ivec2 offset : {glm::ivec2(0, 1), {1, 0}, {0, -1}, {-1, 0}}) {
+        for (const glm::ivec2& offset : {glm::ivec2(0, 1), {1, 0}, {0, -1}, {-1, 0}}) {
             if (shadows.At(glm::ivec2(seen) + offset).depth > seen.z - 0.003F) lit += 0.25F;
         }
         return lit;
@@ -181,7 +181,7 @@ Vec4 Outlined(const std::vector<Vec4>& picture, glm::ivec2 size, glm::ivec2 plac
             edge = std::max(edge, picture[near.y * size.x + near.x].a * reach);
         }
     }
-    const Vec4 model = picture[place.y * size.x + place.x];
+    const Vec4& model = picture[place.y * size.x + place.x];
     const float alpha = model.a + edge * kOutline.a * (1 - model.a);
     return {glm::mix(kOutline.rgb(), Vec3(model), alpha > 0 ? model.a / alpha : 0), alpha};
 }
@@ -194,6 +194,7 @@ std::vector<std::uint8_t> Photograph(const Mesh& mesh, const Shot& shot) {
     const Lighting lighting(mesh, Bearing(shot.yaw + kLightYawFromCamera, kLightElevation));
 
     std::vector<Vec4> picture;
+    picture.reserve(size.x * size.y);
     for (int i = 0; i < size.x * size.y; ++i) {
         picture.push_back(Resolve(mesh, view, lighting, {i % size.x, i / size.x}));
     }
@@ -201,7 +202,7 @@ std::vector<std::uint8_t> Photograph(const Mesh& mesh, const Shot& shot) {
     std::vector<std::uint8_t> bytes;
     for (int i = 0; i < size.x * size.y; ++i) {
         const Vec4 colour = Outlined(picture, size, {i % size.x, i / size.x});
-        for (int channel = 0; channel < 4; ++channel) bytes.push_back(std::uint8_t(colour[channel] * 255 + 0.5F));
+        for (int channel = 0; channel < 4; ++channel) bytes.push_back(std::uint8_t(std::lround(colour[channel] * 255)));
     }
     return bytes;
 }

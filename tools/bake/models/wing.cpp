@@ -41,7 +41,7 @@ Mesh Panel(std::span<const Rib> ribs, float from, float to, Profile profile, Pai
     std::vector<Ring> rings;
     for (const Rib& rib : panel) {
         Ring& ring = rings.emplace_back();
-        for (Vec2 point : profile) ring.push_back(OnChord(rib, point.x) + up * point.y * rib.thickness);
+        for (const Vec2& point : profile) ring.push_back(OnChord(rib, point.x) + up * point.y * rib.thickness);
     }
     return Loft(std::move(rings), paints);
 }

@@ -20,7 +20,8 @@ std::vector<Puff> HeapPuffs(int seed, int lumps) {
     Dice dice(seed);
     std::vector<Puff> puffs;
     for (int i = 0; i < kCore; ++i) {
-        const float x = float(i - kCore / 2) * 0.28F;
+        const int fromMiddle = i - kCore / 2;
+        const float x = float(fromMiddle) * 0.28F;
         const float radius = (0.38F - 0.29F * std::abs(x)) * dice.Range(0.85F, 1.15F);
         puffs.push_back({{x, radius * dice.Range(0.1F, 0.7F), dice.Range(-0.22F, 0.22F)}, radius});
     }

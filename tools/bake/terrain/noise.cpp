@@ -37,7 +37,7 @@ float TiledNoise(Vec2 point, int period, int octaves, int seed) {
 }
 
 float WorldNoise(Vec2 point, float size, int octaves, int seed) {
-    const int period = std::max(1, static_cast<int>(kWorldSize / size + 0.5F));
+    const int period = std::max(1, static_cast<int>(std::lround(kWorldSize / size)));
     return TiledNoise(point * (static_cast<float>(period) / kWorldSize), period, octaves, seed);
 }
 
