@@ -1,12 +1,12 @@
 #include "data/components.h"
 
-#include "data/widgets/components.h"
 #include "data/asset_rules.h"
 #include "data/balance.h"
 #include "data/db.h"
 #include "data/iap_item.h"
 #include "data/save_notice.h"
 #include "data/user.h"
+#include "data/widgets/components.h"
 #include "engine/scene/registry.h"
 
 namespace vantoria {
