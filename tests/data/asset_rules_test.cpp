@@ -26,6 +26,13 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
         {"tables/ad_units.json", R"("id": ")", R"("id": "9)", "there is no ad unit"},
         {"texts/common.json", "{0}을(를)", "{1}을(를)", "F1_BuyMsg has other placeholders"},
         {"texts/common.json", R"("ko": "상점")", R"("kr": "상점")", "Store has no Korean text"},
+        // The first start's gates must be up before anything hides the intro's views, and agree to nothing yet.
+        {"scenes/1_intro.json", R"("uiInit": "#uiInit")", R"("uiInit": "/terms")",
+         "terms lies in a view that is hidden"},
+        {"scenes/1_intro.json", R"("use": "Services/Consent",)", R"("use": "Services/Consent", "active": false,)",
+         "consent must be active at load"},
+        {"templates/Services/_Agreement.json", R"("use": "Ui/CheckBox",)", R"("use": "Ui/CheckBox", "isOn": true,)",
+         "tgl_terms must start off"},
     };
     TestEngine engine;
     for (const auto& mistake : mistakes) {
