@@ -130,6 +130,8 @@ void Behemoth::Appear() {
     onAppear.Invoke();
     if (!isReturning) return;
     const TimeAttackFlowManager& flow = *TimeAttackFlowManager::ins;
+    // What it loses from here on are turrets it still has.
+    DamageIndex = static_cast<int>(std::min(flow.FirePos.size(), Turrets.size()));
     Run(BurnLostTurrets(flow.FirePos.size()));
     if (flow.LastBehemothHP > 0) whale->Resume(flow.LastBehemothHP);
 }
@@ -231,7 +233,7 @@ void Behemoth::Leave() {
     const bool isKilled = act == Act::Dying;
     Begin(Act::Gone);
     RunAway = false;
-    DestroyTurrets();
+    DestroyTurrets(isKilled);
     TimeAttackFlowManager& flow = *TimeAttackFlowManager::ins;
     flow.BehemothLastSpawnTime = flow.SpawnTimer;
     --flow.BehemothNum;

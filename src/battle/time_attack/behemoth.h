@@ -76,8 +76,8 @@ private:
     void ReturnScreen();
 
     Routine BurnLostTurrets(size_t count);
-    Vec3 BurnTurret(Object& turret);
-    void DestroyTurrets();
+    Vec3 BurnTurret(Object& turret, void (*lose)(Object&));
+    void DestroyTurrets(bool isKilled);
 
     Ref<SkyWhale> whale;
     Act act = Act::None;

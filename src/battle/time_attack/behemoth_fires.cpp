@@ -1,6 +1,7 @@
 // The whale's wounds.
 #include "battle/time_attack/behemoth.h"
 #include "battle/time_attack/flow_manager.h"
+#include "combat/units/turret.h"
 #include "engine/core/random.h"
 #include "engine/render/animator.h"
 
@@ -20,11 +21,17 @@ void Kindle(const Object& original, Vec3 position, Object& carrier, float size) 
     fire.SetLocalScale(Vec3{size});
 }
 
+// Put down to the hits that brought it about.
 void Wreck(Object& turret) {
     DmgInfo blow;
     blow.dmg = kCertainDeath;
     blow.hitPoint = turret.position();
     turret.Send(&HitReceiver::OnHit, blow);
+}
+
+// A loss that has been paid for already, or that nobody brought about.
+void Dismantle(Object& turret) {
+    if (Turret* gun = turret.Get<Turret>()) gun->Dismantle();
 }
 
 }  // namespace
@@ -33,26 +40,27 @@ void Behemoth::ComponentDestroyer(float damage) {
     poolDamaged += damage;
     if (poolDamaged <= kDamagePerTurret || DamageIndex >= std::ssize(Turrets)) return;
     poolDamaged = 0;
-    TimeAttackFlowManager::ins->FirePos.push_back(BurnTurret(*Turrets[DamageIndex++]));
+    TimeAttackFlowManager::ins->FirePos.push_back(BurnTurret(*Turrets[DamageIndex++], Wreck));
 }
 
 Routine Behemoth::BurnLostTurrets(size_t count) {
     // They have no hit points to lose until they have started.
     co_await NextFrame{};
-    for (size_t i = 0; i < std::min(count, Turrets.size()); ++i) BurnTurret(*Turrets[i]);
+    for (size_t i = 0; i < std::min(count, Turrets.size()); ++i) BurnTurret(*Turrets[i], Dismantle);
 }
 
 // A turret that is lost already has its fire.
-Vec3 Behemoth::BurnTurret(Object& turret) {
+Vec3 Behemoth::BurnTurret(Object& turret, void (*lose)(Object&)) {
     if (turret.activeSelf()) {
         Kindle(*FireObject, turret.position(), object().child(0), RollFireSize());
-        Wreck(turret);
+        lose(turret);
     }
     return turret.position();
 }
 
-void Behemoth::DestroyTurrets() {
-    for (const Ref<Object>& turret : Turrets) Wreck(*turret);
+// What is left of the guns goes with the whale. Only a kill pays for them.
+void Behemoth::DestroyTurrets(bool isKilled) {
+    for (const Ref<Object>& turret : Turrets) (isKilled ? Wreck : Dismantle)(*turret);
 }
 
 void Behemoth::DestroyWings() {

@@ -107,9 +107,18 @@ void Turret::OnHit(const DmgInfo& d) {
         if (hitEffect) hitEffect->DoHitParticle();
         return;
     }
+    Fall(&d);
+}
 
+void Turret::Dismantle() {
+    if (!hpS || hpS->c <= 0) return;
+    hpS->SetC(0);
+    Fall(nullptr);
+}
+
+void Turret::Fall(const DmgInfo* d) {
     if (hitEffect) hitEffect->DoExplosionParticle();
-    BattleLink::Get().OnActorDestoyed(*this, &d);
+    BattleLink::Get().OnActorDestoyed(*this, d);
     if (vehicle) LeaveWreck(*vehicle);
     object().SetActive(false);
 }

@@ -31,6 +31,8 @@ public:
     void OnEquip(Vehicle& carrier) override;
     void ForceStart(std::string side);
     void OnHit(const DmgInfo& d) override;
+    // Lost with nobody to put it down to: it pays neither score nor a kill.
+    void Dismantle();
 
 private:
     void OnCreate() override;
@@ -42,6 +44,7 @@ private:
     void Aim();
     void WorkTrigger();
     void DropTarget();
+    void Fall(const DmgInfo* d);
     float range() const;
     void CheckAsset(AssetCheck& check) const;
 

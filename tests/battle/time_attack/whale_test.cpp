@@ -46,6 +46,7 @@ TEST_F(WhaleFight, ItFleesAndComesBackWithItsWounds) {
 
     for (const float damage : {2379.0F, 7621.0F, 10000.0F}) Hurt(damage);
     EXPECT_EQ(lostTurrets(), 2);
+    const float score = Stage::ins->exploitCurr;
     EndItsStay();
     Hurt(1e6F);
     EXPECT_TRUE(playerHasScreen());
@@ -57,6 +58,11 @@ TEST_F(WhaleFight, ItFleesAndComesBackWithItsWounds) {
     play.Do("wait 6.4");
     EXPECT_EQ(whale().hpS->c, 30000);
     EXPECT_EQ(lostTurrets(), 2);
+    // The guns it took away and those it comes back without were paid for when they were lost.
+    EXPECT_EQ(Stage::ins->exploitCurr, score);
+    Hurt(2380);
+    EXPECT_EQ(lostTurrets(), 3);
+    EXPECT_EQ(flow().FirePos.size(), 3);
     EXPECT_FALSE(GM::ins->killedWhale);
 }
 

@@ -28,13 +28,17 @@ TEST(TimeAttack, FromTheLobbyPastTheWhaleToTheRewardsInTheSave) {
     LobbyVisit play("--seed 1");
     OwnAStrongPlaneAndACrew();
     play.Reenter();
-    const int goldBefore = User::ins->GetRewardableSq("gold");
+    const auto owned = [](std::string_view id) { return User::ins->GetRewardableSq(id); };
+    const int goldBefore = owned(Balance::ID_GOLD), rubiesBefore = owned(Balance::ID_RUBY);
     play.Do("tap btn_timeAttack; wait 0.5; tap btn_play; until scene 3_game 5; wait 7");
     EXPECT_TRUE(play.Shows("Tern") && play.Shows("Condor"));
     // The test is of the mode, not of the pilot's luck.
     Stat::S& hp = *GM::ins->lVehicle->hpS;
     hp.m = hp.c = 1e6F;
     const auto whaleHp = [] { return Behemoth::ins->object().Get<Actor>()->hpS->c; };
+    const auto lostTurrets = [] {
+        return std::ranges::count_if(Behemoth::ins->Turrets, [](auto& turret) { return !turret->activeSelf(); });
+    };
     const TimeAttackFlowManager& flow = *TimeAttackFlowManager::ins;
 
     Sortie::Kill(*World::Get().Find("tern_a_A_1")->Get<Actor>());
@@ -47,22 +51,32 @@ TEST(TimeAttack, FromTheLobbyPastTheWhaleToTheRewardsInTheSave) {
 
     ASSERT_NO_FATAL_FAILURE(FlyUntil(play, 200, [&] { return flow.TAMRunAway; }));
     const float hpAtFlight = whaleHp();
+    const auto lostAtFlight = lostTurrets();
     EXPECT_LT(hpAtFlight, Behemoth::kHitPoints);
+    EXPECT_GT(lostAtFlight, 0);
     ASSERT_NO_FATAL_FAILURE(FlyUntil(play, 300, [&] { return !flow.TAMRunAway; }));
     play.Do("wait 3.2");
     EXPECT_EQ(whaleHp(), hpAtFlight);
+    EXPECT_EQ(lostTurrets(), lostAtFlight);
     ASSERT_NO_FATAL_FAILURE(FlyUntil(play, 900, [] { return GM::ins->killedWhale; }));
     EXPECT_GT(World::Get().FindFirst<TimeAttack>()->wave->waveNum, 4);
 
     Stage::ins->step()->timer = 0;
     play.Do("fly 10; until button UiResult.CancelAd 10");
     const float score = Stage::ins->exploitCurr;
-    const Rewardable::Q gold = Stage::ins->bonusRewards.front();
+    const auto bonus = [](std::string_view id) {
+        const auto& rewards = Stage::ins->bonusRewards;
+        const auto found = std::ranges::find(rewards, id, &Rewardable::Q::id);
+        return found == rewards.end() ? 0 : found->q();
+    };
+    const int gold = bonus(Balance::ID_GOLD), rubies = bonus(Balance::ID_RUBY);
     play.Do("tap UiResult.CancelAd; wait 0.5; tap GM.ToLobby; until scene 2_lobby 5");
     play.ComeBack();
     EXPECT_GT(score, 5000);
+    EXPECT_GT(rubies, 0);
     EXPECT_EQ(User::ins->GetRecordSv(Record::Type::TimeAttakHighScore), score);
-    EXPECT_EQ(User::ins->GetRewardableSq("gold"), goldBefore + gold.q());
+    EXPECT_EQ(owned(Balance::ID_GOLD), goldBefore + gold);
+    EXPECT_EQ(owned(Balance::ID_RUBY), rubiesBefore + rubies);
 }
 
 TEST(TimeAttack, ARunWithTheFirstPlaneEndsByItselfInTwoToFiveMinutes) {
