@@ -8,6 +8,7 @@
 #include "combat/actors/area.h"
 #include "combat/flight/flight.h"
 #include "combat/skills/deploy_item.h"
+#include "data/asset_rules.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/templates.h"
@@ -87,7 +88,7 @@ private:
         int stars = 0;
         bool hasStarForClearing = false;
         for (const StageReward& reward : data.rewardConditions()) {
-            Require(reward.rewardableQ.r(), "there is no reward \"{}\"", reward.rewardableQ.id);
+            RequireGrantable(check, path, reward.rewardableQ.id);
             stars += reward.isHide ? 0 : 1;
             hasStarForClearing |= reward.type == StageReward::Type::Clear && !reward.isHide;
         }

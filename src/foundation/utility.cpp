@@ -67,6 +67,16 @@ RoutineHandle Utility::Ani_value(Object& object, float duration, std::function<v
     return Run(AnimateValue(object, duration, std::move(onProgress), std::move(onComplete), delay));
 }
 
+const Seconds& YieldInstructionCache::WaitForSeconds(float seconds) {
+    static std::map<float, Seconds> waits;
+    return waits.try_emplace(seconds, seconds).first->second;
+}
+
+const RealSeconds& YieldInstructionCache::WaitForSecondsRealtime(float seconds) {
+    static std::map<float, RealSeconds> waits;
+    return waits.try_emplace(seconds, seconds).first->second;
+}
+
 bool SystemUtil::IsPointerOverUi() {
     return UiSystem::Get().IsPointerOverInterface();
 }

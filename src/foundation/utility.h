@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "engine/scene/component.h"
 
@@ -35,6 +36,17 @@ private:
     void OnEnable() override;
 
     bool wasEnabledBefore = false;
+};
+
+// Waits that routines share, one for each length, so that a routine that waits often makes none of its own. A routine
+// that waits on a shared one waits its whole length from then on, whoever else waits on it.
+struct YieldInstructionCache {
+    static inline const EndOfFrame WaitForEndOfFrame;
+    static inline const NextStep WaitForFixedUpdate;
+
+    // Scaled time, which stands still in a pause.
+    static const Seconds& WaitForSeconds(float seconds);
+    static const RealSeconds& WaitForSecondsRealtime(float seconds);
 };
 
 struct SystemUtil {

@@ -110,5 +110,27 @@ TEST(Utility, AnimationsFinishUnlessTheirObjectIsSwitchedOff) {
     EXPECT_EQ(kept.localScale(), Vec3(1));
 }
 
+Routine CountAfterSharedWait(float seconds, int& done) {
+    const Seconds& wait = YieldInstructionCache::WaitForSeconds(seconds);
+    co_await wait;
+    ++done;
+}
+
+TEST(YieldInstructionCache, RoutinesShareOneWaitPerLengthAndEachWaitsItsWholeLength) {
+    TestGame game;
+    EXPECT_EQ(&YieldInstructionCache::WaitForSeconds(1), &YieldInstructionCache::WaitForSeconds(1));
+    EXPECT_NE(static_cast<const Wait*>(&YieldInstructionCache::WaitForSeconds(1)),
+              static_cast<const Wait*>(&YieldInstructionCache::WaitForSecondsRealtime(1)));
+
+    int done = 0;
+    Utility::ins->Run(CountAfterSharedWait(1, done));
+    game.RunSeconds(0.5F);
+    Utility::ins->Run(CountAfterSharedWait(1, done));
+    game.RunSeconds(0.6F);
+    EXPECT_EQ(done, 1);
+    game.RunSeconds(0.5F);
+    EXPECT_EQ(done, 2);
+}
+
 }  // namespace
 }  // namespace vantoria
