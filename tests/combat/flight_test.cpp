@@ -34,6 +34,23 @@ TEST_F(Flying, CruisesBoostsBrakesAndTurnsAtTheRatesItsStatsGive) {
     EXPECT_EQ(AllocationCount(), before);
 }
 
+TEST_F(Flying, TheCameraRidesBehindAndAboveUntilItIsLentOutOrThePlaneIsDown) {
+    Flight& plane = Player({});
+    const Object& camera = *arena.camera();
+    game.RunSeconds(3);
+    const Vec3 seat = plane.object().position() + plane.object().rotation() * Vec3{0, 8, -20};
+    EXPECT_LT(distance(camera.position(), seat), 3);
+    EXPECT_GT(dot(camera.forward(), plane.object().forward()), 0.99);
+
+    for (const bool isLent : {true, false}) {
+        plane.useCam = !isLent;
+        if (!isLent) Hurt(plane, 1e6F);
+        const Vec3 left = camera.position();
+        game.RunSeconds(0.5F);
+        EXPECT_EQ(camera.position(), left) << (isLent ? "lent out" : "down");
+    }
+}
+
 TEST_F(Flying, AGaugeRunDryStaysEmptyForThreeSecondsAndRefusesARoll) {
     Flight& plane = Player({});
     plane.Boost(true);

@@ -87,9 +87,16 @@ TEST_F(Shots, AnExplosionFallsOffWithDistanceAndSparesTheShootersSide) {
                  {Target("R", {50, 0, 0}), 50},
                  {Target("R", {150, 0, 0}), 0},
                  {Target("A", {0, 20, 0}), 0}};
+    // Scenery that is hit leaves its chips where the blast reached it.
+    game.AddAsset("templates/Chip.json", "{}");
+    const Object& crate = game.Spawn(
+        R"({"layer": 8, "position": [30, 400, 40], "SphereCollider": {}, "HitableObject": {"debrisP": "@Chip"}})");
     Object& blast = game.Spawn(R"({"position": [0, 400, 0], "Explosion": {}})");
     blast.Get<Explosion>()->Init({.dmg = 100, .side = "A"});
     for (const auto& c : cases) EXPECT_FLOAT_EQ(DamageTaken(c.target), c.damage);
+    const Object* chips = World::Get().Find("Chip");  // The pool's own group of them.
+    ASSERT_TRUE(chips && chips->childCount() == 1);
+    EXPECT_EQ(chips->child(0).position(), crate.position());
     game.RunSeconds(4.1F);
     EXPECT_FALSE(blast.isActive());
 }

@@ -1,6 +1,7 @@
 #include "measure/arena.h"
 
 #include "combat/actors/area.h"
+#include "combat/flight/cam_effect.h"
 #include "engine/assets/templates.h"
 #include "engine/core/random.h"
 #include "engine/scene/type.h"
@@ -25,6 +26,8 @@ Arena& Arena::Open() {
     Templates::Get().Load("Combat/PoolRoot").Instantiate();
     Templates::Get().Spawn(Json::Parse(kScenery));
     Arena& arena = Object::Create("arena").Add<Arena>();
+    arena.rig = Object::Create("camera");
+    Object::Create("view", arena.rig.get()).Add<CamEffect>();
     arena.Connect(arena);
     return arena;
 }

@@ -31,6 +31,7 @@ public:
     int CountOf(std::string_view side) const;
 
     int MakeViewId() override { return ++lastViewId; }
+    Object* camera() const override { return rig.get(); }
     const Object* BlastTemplate(DeathBlast kind) const override;
     void AddMark(const MarkRequest& mark) override;
     void RemoveMark(Actor& actor) override;
@@ -47,6 +48,7 @@ private:
     void Reinforce(std::string_view side);
 
     Ref<Flight> player;
+    Ref<Object> rig;  // The camera that the player's plane pulls along, with nothing to draw into.
     int lastViewId = 0;
 };
 

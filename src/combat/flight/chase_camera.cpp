@@ -31,12 +31,12 @@ void ShakeAndZoom(CamEffect& effect, const Flight& plane, float dt) {
 
 void ChaseCamera::Follow(const Flight& plane, Pose pose, float stickX, float dt) {
     if (!plane.camTr) return;
-    swing = Lerp(swing, stickX, kSwingEasing * dt);
+    inputXL_cam = Lerp(inputXL_cam, stickX, kSwingEasing * dt);
     const float accel = plane.AcL->c;
     const float follow = accel * Lerp(1, kFollowShareInBoost, InverseLerp(0, accel, plane.addSpeedByBoost));
 
     const Vec3 from = plane.camTr->position();
-    const Vec3 seat = pose.position + pose.rotation * (kSeat + kRight * kSwingReach * swing);
+    const Vec3 seat = pose.position + pose.rotation * (kSeat + kRight * kSwingReach * inputXL_cam);
     const Vec3 focus = pose.position + pose.forward() * kLookAhead;
     plane.camTr->SetPose({Lerp(from, seat, follow * dt), LookRotation(focus - from, pose.up())});
     if (plane.camEffect) ShakeAndZoom(*plane.camEffect, plane, dt);

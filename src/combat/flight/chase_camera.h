@@ -13,7 +13,7 @@ public:
     void Follow(const Flight& plane, Pose pose, float stickX, float dt);
 
 private:
-    float swing = 0;  // The stick, eased: the camera leans into a turn.
+    float inputXL_cam = 0;  // The stick, eased: the camera leans into a turn.
 };
 
 }  // namespace vantoria

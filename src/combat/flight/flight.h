@@ -117,8 +117,10 @@ private:
     float sColRadiusI = 0;
     Vec3 restScale{1};
     bool wasStartedAhead = false;
-    Vec2 skillStick;  // Added to the stick during a spiral.
-    Vec2 easedStick;  // For the bank and the control surfaces.
+    float moveXBySkill = 0;  // Added to the stick during a spiral.
+    float moveYBySkill = 0;
+    float inputXL_mesh = 0;  // The stick, eased, for the bank and the control surfaces.
+    float inputYL_mesh = 0;
     float meshAngZAddByHit = 0;
     float meshAngZAddBySkill = 0;
     float meshAngXAddBySkill = 0;

@@ -70,10 +70,11 @@ void Flight::Skill() {
 
 Routine Flight::Spiral() {
     isOnSkill = true;
-    skillStick = kSpiralStick;
+    moveXBySkill = kSpiralStick.x;
+    moveYBySkill = kSpiralStick.y;
     controllabilty = kSpiralControl;
     co_await Seconds{kSpiralSeconds};
-    skillStick = {};
+    moveXBySkill = moveYBySkill = 0;
     if (IsAlive()) controllabilty = 1;
     isOnSkill = false;
 }
@@ -97,7 +98,7 @@ void Flight::EndManoeuvres() {
     if (object().layer() == Layer::kEvading) object().SetLayer(Layer::kActor);
     isOnSkill = false;
     controllabilty = 1;
-    skillStick = {};
+    moveXBySkill = moveYBySkill = 0;
     meshAngZAddByHit = meshAngZAddBySkill = meshAngXAddBySkill = 0;
     shakeAddByFire = 0;
 }

@@ -44,7 +44,7 @@ void Flight::ForgetLastFlight() {
     isBoostOn = isBreakOn = false;
     addSpeed = addSpeedByGravity = addSpeedByBoost = addSpeedByBreak = 0;
     fwdForce = t_boostDepletion = 0;
-    easedStick = {};
+    inputXL_mesh = inputYL_mesh = 0;
     relVel = {};
     rg->drag = rg->angularDrag = kDrag;
     if (meshRoot) meshRoot->SetLocalRotation({});
@@ -53,7 +53,7 @@ void Flight::ForgetLastFlight() {
 void Flight::OnInputUpdate(Vec2 move, float dt) {
     if (!hpS) return;
     const Pose pose = rg->pose();
-    const Vec2 stick = move + skillStick;
+    const Vec2 stick = move + Vec2{moveXBySkill, moveYBySkill};
     rg->drag = rg->angularDrag = Lerp(0, kDrag, controllabilty);
     relVel = conjugate(pose.rotation) * rg->velocity();
 
@@ -135,17 +135,18 @@ void Flight::UpdatePlayerEffects(const Pose& pose, Vec2 stick, float dt) {
     for (const Ref<TrailRenderer>& trail : trails) trail->SetEnabled(isBoostOn);
     if (aSource_engine) aSource_engine->pitch = Lerp(0.5F, 1.5F, throttle());
 
-    easedStick = Lerp(easedStick, stick, kPlayerStickEasing * dt);
-    for (MovablePart& surface : mParts) surface.Update(easedStick.x, easedStick.y);
+    inputXL_mesh = Lerp(inputXL_mesh, stick.x, kPlayerStickEasing * dt);
+    inputYL_mesh = Lerp(inputYL_mesh, stick.y, kPlayerStickEasing * dt);
+    for (MovablePart& surface : mParts) surface.Update(inputXL_mesh, inputYL_mesh);
 }
 
 void Flight::AnimateModel(Vec2 stick, float dt) {
-    if (!isLocal) easedStick.x = Lerp(easedStick.x, stick.x, kPilotStickEasing * dt);
+    if (!isLocal) inputXL_mesh = Lerp(inputXL_mesh, stick.x, kPilotStickEasing * dt);
     for (const Ref<Object>& propeller : propellers) {
         propeller->Rotate(kUp * throttle() * kPropellerDegreesPerSecond * dt);
     }
     if (!meshRoot) return;
-    const float roll = meshAngZAddByHit - kBankDegrees * easedStick.x + meshAngZAddBySkill;
+    const float roll = meshAngZAddByHit - kBankDegrees * inputXL_mesh + meshAngZAddBySkill;
     meshRoot->SetLocalRotation(Euler(meshAngXAddBySkill, 0, roll));
 }
 

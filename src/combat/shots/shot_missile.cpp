@@ -16,6 +16,7 @@ constexpr float kDropGravityShare = 0.35F;
 constexpr float kAcceleration = 80;
 constexpr float kLeastReach = 3;
 constexpr float kSecondsPerWander = 0.75F;
+constexpr float kWanderTimerAtLaunch = 10;  // Well past due, so that jamming picks its first wander at once.
 constexpr float kWanderDegreesPerSecond = 1200;
 constexpr float kWanderEasing = 15;
 
@@ -40,7 +41,7 @@ void ShotMissile::Init(const DmgInfo& packet) {
     speed = d.speed;
     rotateDamp = 0;
     isOnECM = false;
-    t_ecm = kSecondsPerWander;
+    t_ecm = kWanderTimerAtLaunch;
     randDir = randDirL = {};
     for (const Ref<TrailRenderer>& trail : trails) trail->Clear();
     if (ptc) ptc->Play();

@@ -79,7 +79,8 @@ void VehiclePartStatChanger::ChangeStatsOf(const Rewardable& target, float sign)
         if (const auto to = target.statSd.find(from->t); to != target.statSd.end()) {
             Change(*from, *to->second, sign);
         } else {
-            LogInfo("{}", equation == Equation::Add ? "to, from 없음..." : "to 없음...");
+            if (equation == Equation::Add) LogInfo("to, from 없음...");
+            LogInfo("to 없음...");
         }
     }
 }
