@@ -10,7 +10,10 @@
 #include "combat/flight/flight.h"
 #include "combat/shots/shot.h"
 #include "combat/weapons/vehicle_part_weapon.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/templates.h"
+#include "engine/core/number_text.h"
+#include "engine/scene/field_codec.h"
 #include "engine/scene/world.h"
 #include "foundation/layer.h"
 #include "support/sortie.h"
@@ -78,6 +81,24 @@ TEST(DataStage, ReadsBackAsItWasWritten) {
     EXPECT_EQ(rewrite(written), written);
     EXPECT_EQ(Stage::ins->steps.at(1).targets.size(), 1U) << "its angle is now written as 270";
     EXPECT_EQ(StageSerializer::Vec3ToStr({1.234F, -5.678F, -0.001F}), "1.23*-5.68*0");
+}
+
+// A file may leave out what is empty in a spawner's settings; the writer puts down every key.
+TEST(DataStage, EveryShippedStageReadsBackAsItWasWritten) {
+    Sortie sortie(12);
+    StageSerializer& serializer = *StageSerializer::ins;
+    for (const std::string& path : Assets::Get().List("stages", ".json")) {
+        StageData shipped = ReadRecord<StageData>(Assets::Get().ReadJson(path));
+        for (std::string& text : shipped.areas) {
+            const StageEntry zone(text);
+            if (!zone.isSpawnerZone()) continue;
+            text = zone.key() + '$' + WriteRecord(SpawnerSettings::Parse(zone.settings)).Dump();
+        }
+        serializer.stageIdx = ParseInt(shipped.stageName).value();
+        serializer.s = shipped;
+        serializer.stageRoot = serializer.Deserialize().object();
+        EXPECT_EQ(serializer.Serialize(), shipped.ToText()) << path;
+    }
 }
 
 TEST(DataStage, TargetsThatDiedEarlierDoNotHoldItUp) {
