@@ -23,6 +23,8 @@ TEST(BattleRules, EachTrapInTheBattlesAssetsIsNamed) {
         {nullptr, nullptr, nullptr, R"("spawn_ally" is on the wrong side)"},
         {"templates/Stages/Scenarios/_Generated.json", R"("position": [0, 420, -1000])",
          R"("position": [0, 60, -1000])", R"(spawn_player" reaches into the ground)"},
+        {"templates/Stages/Scenarios/_Generated.json", R"("name": "battle", "use": "StageEditor/battle")",
+         R"("name": "battle", "Area": {})", "the pilots need a Battle zone"},
         {"tables/marks.json", R"({ "type": "Tank",)", R"({ "type": "None",)", "the mark Tank has no icon"},
         {"templates/Battle/_Result.json", R"("useTimeScale": false, "completeCallback")",
          R"("useTimeScale": true, "completeCallback")", "would stand still with the clock"},
