@@ -11,6 +11,7 @@
 #include "combat/shots/shot.h"
 #include "combat/weapons/vehicle_part_weapon.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/localization.h"
 #include "engine/assets/templates.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/field_codec.h"
@@ -42,6 +43,30 @@ TEST(GeneratedStage, FollowsFromItsIndex) {
         EXPECT_EQ(stage.allySpawner->maxCnt, c.allies) << c.lv;
         EXPECT_EQ(stage.enemySpawner->maxCnt, c.enemies) << c.lv;
         EXPECT_EQ(std::ssize(stage.enemySpawner->prefabs), c.kinds) << c.lv;
+    }
+}
+
+TEST(GeneratedStage, TellsItsObjectiveInKoreanAndInEnglish) {
+    using enum StepType;
+    const struct {
+        StepType type;
+        int lv;
+        const char *korean, *english;
+    } cases[] = {
+        {DestroyCnt, 0, "적기를 2 대 파괴하세요.", "Destroy 2 enemy planes."},
+        {Survive, 5, "40 초 동안 생존하세요.", "Survive for 40 seconds."},
+        {Exploit, 0, "적을 파괴하고 20 전공포인트를 획득하세요.", "Destroy enemies to score 20 points."},
+        {DestroyForAutoStage, 3, "스테이지의 모든 적기를 파괴하세요", "Destroy every enemy plane in the stage"},
+        {DestroyForWave, 1, "웨이브 2\n스테이지의 모든 적기를 파괴하세요",
+         "Wave 2\nDestroy every enemy plane in the stage"},
+    };
+    Sortie sortie(1);
+    for (const auto& c : cases) {
+        for (const auto& [language, text] : {std::pair{"Korean", c.korean}, std::pair{"English", c.english}}) {
+            Localization::Get().SetLanguage(language);
+            const Stage::Step step(sortie.stage(), c.type, c.lv);
+            EXPECT_EQ(step.descriptions, std::vector<std::string>{text}) << EnumName(c.type) << " " << language;
+        }
     }
 }
 
@@ -236,9 +261,14 @@ TEST(Fillers, TurretsComeOneAfterAnotherAndPlaceholdersBecomePlanes) {
 
 TEST(DataStage, CopesWithoutAStepAndWithATargetThatHasNoMark) {
     {
-        Sortie sortie(1, Sortie::StageText(1, R"("flights": ["kite_a_R_1$0*600*3000^0*0*0^1*1*1"])"));
+        Sortie sortie(1, Sortie::StageText(1, R"(
+            "flights": ["kite_a_R_1$0*600*3000^0*0*0^1*1*1", "kite_a_R_1$0*600*3500^0*0*0^1*1*1"])"));
+        // Before the player has a plane.
+        sortie.Do("wait 0.5");
+        Sortie::Kill(*sortie.living("R").at(0));
         sortie.TakeOff();
         EXPECT_FALSE(sortie.play.Shows("LOADING"));
+        EXPECT_EQ(sortie.stage().exploitCurr, 0);
         Sortie::Kill(*sortie.living("R").at(0));
         sortie.stage().UpTime(5);
         EXPECT_GT(sortie.stage().exploitCurr, 0);

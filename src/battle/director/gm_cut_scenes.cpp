@@ -86,6 +86,7 @@ void GM::OnStageClear(Stage*, Actor* destroyed) {
     SettleOutcome(!isLost);
     if (isLost) {
         if (auto* plane = dynamic_cast<Flight*>(destroyed)) plane->useCam = false;
+        LogInfo("the wreck's radius: {}", destroyed->radius);
         SetCanvas(false);
         Time::SetStepLength(kSlowStepLength);
     }

@@ -143,8 +143,6 @@ void UiHud::UpdateMarks(float dt) {
     }
     if (!viewpoint.refreshesTexts) return;
     for (const auto& mark : marks) mark->YieldToNearer(marks);
-    if (!viewpoint.refreshesTexts) return;
-    for (const auto& mark : marks) mark->GiveWayTo(marks);
 }
 
 }  // namespace vantoria

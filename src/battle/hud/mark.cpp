@@ -110,23 +110,6 @@ void Mark::ShowAsPointer(bool isPointer, Vec2 outwards) {
     if (distRt) distRt->anchoredPosition = isPointer ? -outwards * kPointerTextReach : distHome;
 }
 
-std::optional<Vec2> Mark::textPlace() const {
-    if (!canTracking || !markRt || !distRt) return std::nullopt;
-    return markRt->anchoredPosition + distRt->anchoredPosition;
-}
-
-void Mark::GiveWayTo(std::span<const std::unique_ptr<Mark>> others) {
-    constexpr Vec2 kTextSize{120, 36};
-    const std::optional<Vec2> own = textPlace();
-    if (!own) return;
-    const auto isInTheWay = [&](const std::unique_ptr<Mark>& other) {
-        const bool comesFirst = other->dist < dist || (other->dist == dist && other->type > type);
-        const std::optional<Vec2> place = comesFirst ? other->textPlace() : std::nullopt;
-        return place && all(lessThan(abs(*place - *own), kTextSize));
-    };
-    txt_dist->opacity = std::ranges::any_of(others, isInTheWay) ? 0 : 1;
-}
-
 std::optional<Vec2> Mark::distanceTextPlace() const {
     if (!markRt || !txt_dist || !txt_dist->object().isActive()) return std::nullopt;
     return markRt->anchoredPosition + RectTransform::Of(txt_dist->object()).anchoredPosition;

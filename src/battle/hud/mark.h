@@ -57,8 +57,6 @@ public:
     void Update(const Viewpoint& viewpoint);
     // For time attack, where a widget's third child is a gauge of hit points.
     void UpdateGauge();
-    // Where distance texts would lie on top of each other, only the nearest mark keeps its own.
-    void GiveWayTo(std::span<const std::unique_ptr<Mark>> others);
     // Of distance texts that would cover one another, only the nearest object's can be read, so only that is shown.
     void YieldToNearer(std::span<const std::unique_ptr<Mark>> marks);
     // Gives the widget back.
@@ -71,7 +69,6 @@ private:
     void ShowHitPoints();
     // In the marks' root. Nothing while it has no such text on the screen.
     std::optional<Vec2> distanceTextPlace() const;
-    std::optional<Vec2> textPlace() const;
 
     const MarkIcon icon;
     Ref<Object> normalGo, dirGo;

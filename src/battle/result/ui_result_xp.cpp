@@ -43,6 +43,7 @@ void UIResultXp::Describe(Type<UIResultXp>& type) {
 }
 
 void UIResultXp::OnCreate() {
+    imgRankIcon->object().SetActive(false);
     imgNextRankIcon->object().SetActive(false);
     txtNextLvUp->object().SetActive(false);
     txtLvUp->SetActive(false);
