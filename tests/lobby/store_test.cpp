@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "data/balance.h"
 #include "data/user.h"
+#include "engine/ui/inspection.h"
 #include "support/lobby_visit.h"
 #include "support/owned.h"
 
@@ -89,6 +92,20 @@ TEST(TimedGifts, TheDailyChainWaitsBetweenItsRewardsAndEnds) {
     EXPECT_EQ(User::ins->GetDailyRewardS().idx, std::ssize(Balance::ins->dailyRewards));
     EXPECT_TRUE(play.Shows("Refreshes in"));
     EXPECT_EQ(play.Blemishes(), "");
+}
+
+// Each in a text of its own, so that the caption takes the smaller size and neither is pushed aside by a blank.
+TEST(TimedGifts, TheDailyCountDownIsACaptionOverItsClock) {
+    for (const auto& [language, caption] : {std::pair{"en", "Next reward in"}, std::pair{"ko", "다음 보상까지"}}) {
+        SCOPED_TRACE(language);
+        LobbyVisit play(fmt::format("{} --language {}", kNoon, language));
+        play.Do("tap btn_dailyReward; wait 1; back; wait 1.1");
+        const std::vector<VisibleText> shown = VisibleTexts();
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const VisibleText& text) { return text.text == caption; }));
+        const auto clock = std::ranges::find(shown, "txtTimer", &VisibleText::name);
+        ASSERT_NE(clock, shown.end());
+        EXPECT_TRUE(std::regex_match(clock->text, std::regex(R"(\d\d:\d\d)"))) << clock->text;
+    }
 }
 
 TEST(TimedGifts, AClaimJustAfterMidnightBeginsTheNewDay) {
