@@ -4,6 +4,7 @@
 
 #include "data/balance.h"
 #include "data/user.h"
+#include "engine/core/number_text.h"
 #include "engine/ui/inspection.h"
 #include "support/lobby_visit.h"
 #include "support/owned.h"
@@ -49,7 +50,7 @@ TEST(StoreScreen, APackageGivesWhatItsDetailListsAndIsSoldOnce) {
     for (const Rewardable::Q& item : contents) before.push_back(Owned(item.id));
 
     play.Do("tap btn_store; tap btn_detail 1; wait 0.3");
-    for (const Rewardable::Q& item : contents) EXPECT_TRUE(play.Shows(std::to_string(item.q())));
+    for (const Rewardable::Q& item : contents) EXPECT_TRUE(play.Shows(GroupedText(item.q())));
     EXPECT_FALSE(play.Try("tap btn_purchase 0")) << "the detail blocks the cards";
 
     play.Do("tap btn_ok; tap btn_purchase 1; wait 0.5; tap btn_store_buy; wait 2; back");
@@ -61,7 +62,7 @@ TEST(StoreScreen, AShortageLeadsToTheCurrencysTabAndBackToWhereItArose) {
     LobbyVisit play;
     play.Do("tap btn_timeAttack; tap btn_crewSlot 2; wait 0.3; tap btn_yes; wait 0.3; tap btn_yes; wait 0.3");
     EXPECT_EQ(Owned("crewSlot"), 1);
-    EXPECT_TRUE(play.Shows("1200")) << "the rubies are on show";
+    EXPECT_TRUE(play.Shows("1,200")) << "the rubies are on show";
 
     play.Do("tap btn_purchase 3; wait 0.5; tap btn_store_buy; wait 2; back; back");
     const int rubies = Owned("ruby");
