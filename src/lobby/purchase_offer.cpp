@@ -2,6 +2,7 @@
 
 #include "data/user.h"
 #include "engine/assets/localization.h"
+#include "engine/core/number_text.h"
 #include "foundation/widgets/ui_popup.h"
 
 namespace vantoria {
@@ -13,7 +14,7 @@ void OfferPurchase(const std::string& goodsName, const Rewardable::Q& price, std
         });
     };
     UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert, {.desc = Translate("F1_BuyMsg", goodsName),
-                                                                 .price = std::to_string(price.q()),
+                                                                 .price = GroupedText(price.q()),
                                                                  .priceIcon = price.r()->icon,
                                                                  .actOnOk = pay});
 }

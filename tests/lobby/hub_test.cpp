@@ -37,7 +37,9 @@ TEST(Lobby, APlaneIsBoughtOnceUnlockedAndThenSelected) {
     EXPECT_TRUE(play.Shows("Unlocks at"));
 
     play.Own("xp", kXpForEveryPlane);
-    play.Do("tap li_plane 2; tap btn_buyFlight; wait 0.3; tap btn_yes");
+    play.Do("tap li_plane 2; tap btn_buyFlight; wait 0.3");
+    EXPECT_TRUE(play.Shows("1,500") && !play.Shows("1500")) << "the price and its question group the digits";
+    play.Do("tap btn_yes");
     play.Do("tap li_plane 1; tap btn_buyFlight; wait 0.3; tap btn_yes; tap btn_equipFlight");
     EXPECT_FALSE(play.Try("tap btn_equipFlight")) << "it is the selected one now";
     const int levelAsSold = LobbyManager::ins->v->slots.front().part->s->l;

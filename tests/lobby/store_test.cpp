@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "data/balance.h"
 #include "data/user.h"
+#include "engine/core/number_text.h"
+#include "engine/ui/inspection.h"
 #include "support/lobby_visit.h"
 #include "support/owned.h"
 
@@ -46,7 +50,7 @@ TEST(StoreScreen, APackageGivesWhatItsDetailListsAndIsSoldOnce) {
     for (const Rewardable::Q& item : contents) before.push_back(Owned(item.id));
 
     play.Do("tap btn_store; tap btn_detail 1; wait 0.3");
-    for (const Rewardable::Q& item : contents) EXPECT_TRUE(play.Shows(std::to_string(item.q())));
+    for (const Rewardable::Q& item : contents) EXPECT_TRUE(play.Shows(GroupedText(item.q())));
     EXPECT_FALSE(play.Try("tap btn_purchase 0")) << "the detail blocks the cards";
 
     play.Do("tap btn_ok; tap btn_purchase 1; wait 0.5; tap btn_store_buy; wait 2; back");
@@ -58,7 +62,7 @@ TEST(StoreScreen, AShortageLeadsToTheCurrencysTabAndBackToWhereItArose) {
     LobbyVisit play;
     play.Do("tap btn_timeAttack; tap btn_crewSlot 2; wait 0.3; tap btn_yes; wait 0.3; tap btn_yes; wait 0.3");
     EXPECT_EQ(Owned("crewSlot"), 1);
-    EXPECT_TRUE(play.Shows("1200")) << "the rubies are on show";
+    EXPECT_TRUE(play.Shows("1,200")) << "the rubies are on show";
 
     play.Do("tap btn_purchase 3; wait 0.5; tap btn_store_buy; wait 2; back; back");
     const int rubies = Owned("ruby");
@@ -89,6 +93,20 @@ TEST(TimedGifts, TheDailyChainWaitsBetweenItsRewardsAndEnds) {
     EXPECT_EQ(User::ins->GetDailyRewardS().idx, std::ssize(Balance::ins->dailyRewards));
     EXPECT_TRUE(play.Shows("Refreshes in"));
     EXPECT_EQ(play.Blemishes(), "");
+}
+
+// Each in a text of its own, so that the caption takes the smaller size and neither is pushed aside by a blank.
+TEST(TimedGifts, TheDailyCountDownIsACaptionOverItsClock) {
+    for (const auto& [language, caption] : {std::pair{"en", "Next reward in"}, std::pair{"ko", "다음 보상까지"}}) {
+        SCOPED_TRACE(language);
+        LobbyVisit play(fmt::format("{} --language {}", kNoon, language));
+        play.Do("tap btn_dailyReward; wait 1; back; wait 1.1");
+        const std::vector<VisibleText> shown = VisibleTexts();
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const VisibleText& text) { return text.text == caption; }));
+        const auto clock = std::ranges::find(shown, "txtTimer", &VisibleText::name);
+        ASSERT_NE(clock, shown.end());
+        EXPECT_TRUE(std::regex_match(clock->text, std::regex(R"(\d\d:\d\d)"))) << clock->text;
+    }
 }
 
 TEST(TimedGifts, AClaimJustAfterMidnightBeginsTheNewDay) {

@@ -49,7 +49,7 @@ void LICItem::ShowAnim() {
 void LICItem::ShowReward() {
     if (auto* cg = object().Get<CanvasGroup>()) cg->alpha = useShowAnim ? 0 : 1;
     imgIcon->sprite = IconOf(rQ);
-    txtCount->SetText(std::to_string(rQ.q()));
+    txtCount->SetText(GroupedText(rQ.q()));
     if (rootBonus) rootBonus->SetActive(isBonus);
 }
 

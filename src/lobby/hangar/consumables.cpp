@@ -119,7 +119,7 @@ void UIConsumableInfo::Show(const std::string& shown) {
     txtDesc->SetText(DescriptionOf(item));
     txtPack->SetText(Translate("F1_BuyPack", item.cntPerPack));
     imgPrice->sprite = rQ.r()->icon;
-    txtPrice->SetText(std::to_string(rQ.q()));
+    txtPrice->SetText(GroupedText(rQ.q()));
     HandlerMoneyChanged();
     root->SetActive(true);
     VantoriaEvent::UpdateConsumable();

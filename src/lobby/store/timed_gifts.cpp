@@ -102,6 +102,7 @@ void TimedGift::GetReward() {
 void UiDailyReward::Describe(Type<UiDailyReward>& type) {
     type.Inherit<TimedGift>();
     type.Field("imgEnd", &UiDailyReward::imgEnd);
+    type.Field("txtCaption", &UiDailyReward::txtCaption);
     type.Field("lICItem", &UiDailyReward::lICItem);
 }
 
@@ -122,11 +123,22 @@ void UiDailyReward::StartNewDay() {
 void UiDailyReward::Draw(State state) {
     imgEnd->SetActive(state == State::Ended);
     lICItem->object().SetActive(state != State::Ended);
-    if (state == State::Ended) return txtTimer->SetText(" " + Translate("F1_Refresh", "\n" + Hours(schedulerS)));
+    if (state == State::Ended) return ShowTimer(" " + Translate("F1_Refresh", "\n" + Hours(schedulerS)));
 
     lICItem->SetReward(Balance::ins->dailyRewards.at(Progress().idx).rQ(), false, false);
-    if (state == State::Claimable) return txtTimer->SetText(Translate("Get"));
-    txtTimer->SetText(" " + Translate("F1_Get", "\n" + Minutes(innerSchedulerS)));
+    if (state == State::Claimable) return ShowTimer(Translate("Get"));
+    ShowTimer(" " + Translate("F1_Get", "\n" + Minutes(innerSchedulerS)));
+}
+
+// A count-down is a caption over its clock. The caption takes the line before the break, without the blanks that set
+// it apart from the clock in a single line of text, and the clock keeps the full size.
+void UiDailyReward::ShowTimer(std::string_view shown) {
+    const size_t lineBreak = shown.find('\n');
+    const std::string_view firstLine = lineBreak == std::string_view::npos ? "" : shown.substr(0, lineBreak);
+    const size_t from = firstLine.find_first_not_of(' ');
+    txtCaption->SetText(
+        from == std::string_view::npos ? "" : firstLine.substr(from, firstLine.find_last_not_of(' ') + 1 - from));
+    txtTimer->SetText(lineBreak == std::string_view::npos ? shown : shown.substr(lineBreak + 1));
 }
 
 void UiDailyReward::Claim() {

@@ -51,6 +51,7 @@ private:
 class UiDailyReward : public TimedGift {
 public:
     Ref<Object> imgEnd;
+    Ref<Text> txtCaption;  // The first line of a count-down, in a smaller size than its clock.
     Ref<LICItem> lICItem;
 
     static void Describe(Type<UiDailyReward>& type);
@@ -61,6 +62,7 @@ private:
     void StartNewDay() override;
     void Draw(State state) override;
     void Claim() override;
+    void ShowTimer(std::string_view shown);
 };
 
 // Shows what a supply drop can hold, and opens one for an advertisement.
