@@ -79,17 +79,15 @@ TEST(TimeAttack, FromTheLobbyPastTheWhaleToTheRewardsInTheSave) {
     EXPECT_EQ(owned(Balance::ID_RUBY), rubiesBefore + rubies);
 }
 
+// Every run, not just a typical one: at seed 6 the first wave used to shoot the first plane down in half a minute.
 TEST(TimeAttack, ARunWithTheFirstPlaneEndsByItselfInTwoToFiveMinutes) {
-    std::vector<float> lengths;
-    for (const int seed : {1, 2, 3}) {
+    for (int seed = 1; seed <= 8; ++seed) {
         Playthrough play(fmt::format("--stage 150 --seed {}", seed));
         const Json battle = play.Do("fly 600; state")["battle"];
         EXPECT_FALSE(battle["result"].IsNull()) << seed;
-        lengths.push_back(Stage::ins->playTime());
+        EXPECT_GT(Stage::ins->playTime(), 120) << seed;
+        EXPECT_LT(Stage::ins->playTime(), 300) << seed;
     }
-    std::ranges::sort(lengths);
-    EXPECT_GT(lengths[1], 120);
-    EXPECT_LT(lengths[1], 300);
 }
 
 }  // namespace
