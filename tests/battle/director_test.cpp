@@ -39,7 +39,9 @@ TEST(Battle, ThePilotClearsAGeneratedStageOfEachKindAndIsPaid) {
         EXPECT_GE(User::ins->GetStar(c.stage), 2);
         EXPECT_EQ(User::ins->GetXp() - xpBefore, 2 * (c.stage + 1) + 10);
         EXPECT_GE(Owned("gold") - goldBefore, 10 * (c.stage + 1) + 100);
-        sortie.Do("until button GM.NextStage 10; tap GM.NextStage; until scene 2_lobby 1");
+        sortie.Do(
+            "until button UiResult.CancelAd 10; tap UiResult.CancelAd; until button GM.NextStage 2; tap GM.NextStage; "
+            "until scene 2_lobby 1");
         EXPECT_TRUE(User::ins->stageSelectOnNext && User::ins->lastStageCleared);
         EXPECT_EQ(User::ins->playedStageIdx, c.stage);
     }
@@ -114,10 +116,12 @@ TEST(Battle, AWinInTheLastSecondStandsAndIsTimedWhenItHappens) {
     EXPECT_EQ(Owned("ruby") - rubiesBefore, 2);
     sortie.Do("until button UiResult.WatchAd 6");
     EXPECT_TRUE(sortie.play.Shows("57") && sortie.play.Shows("Clear within 3 sec"));
+    EXPECT_FALSE(sortie.play.Try("tap GM.NextStage")) << "the exits follow the offer";
 
     // Only an advertisement that is watched to its end doubles the gold.
     sortie.Do("tap UiResult.WatchAd; wait 0.5; tap btn_ad_close; wait 2");
     EXPECT_EQ(Owned("gold") - goldBefore, 57);
+    EXPECT_FALSE(sortie.play.Try("tap GM.NextStage")) << "an unfinished advertisement leaves the offer open";
     sortie.Do("tap UiResult.WatchAd; wait 3.5; tap btn_ad_close; until button GM.NextStage 1");
     EXPECT_EQ(Owned("gold") - goldBefore, 2 * 57);
     EXPECT_FALSE(sortie.play.Try("tap UiResult.WatchAd"));
@@ -139,6 +143,8 @@ TEST(Battle, TimeAttackPaysWhatWasCollectedAndKeepsTheBestScore) {
         sortie.stage().AddBonusReward({"gold", 100});
         sortie.stage().AddBonusReward({"gold", 200});
         sortie.stage().Timeout();
+        // Back turns the offer of doubled gold down; without gold there is no offer, and the exits come at once.
+        if (c.gold > 0) sortie.Do("until button UiResult.CancelAd 6; back");
         sortie.Do("until button GM.ToLobby 6");
         EXPECT_EQ(Owned("gold") - goldBefore, c.gold);
         EXPECT_EQ(User::ins->GetRecordSv(Record::Type::TimeAttakHighScore), c.best);
