@@ -7,6 +7,8 @@
 #include "data/user.h"
 #include "engine/core/json_values.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
 #include "support/owned.h"
 #include "support/sortie.h"
 
@@ -85,6 +87,26 @@ TEST(Battle, DeathLosesForGoodAndPaysNothing) {
     EXPECT_EQ(User::ins->GetStar(1), 0);
     EXPECT_EQ(Owned("gold"), goldBefore);
     EXPECT_TRUE(User::ins->stageSelectOnRestart);
+}
+
+// The plane breaks up a second after it is shot down; the camera stays on its burning pieces until the result opens.
+TEST(Battle, TheCameraWatchesTheWreckBurnAndFallUntilTheResult) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 60}])"));
+    sortie.TakeOff();
+    Sortie::Kill(sortie.player());
+    sortie.Do("wait 3.8");
+    ASSERT_EQ(sortie.AwaitResult(0), "");
+    const auto blasts = World::Get().FindAll<ParticleSystem>();
+    const auto wreck =
+        std::ranges::find(blasts, "WreckBlast", [](const ParticleSystem* each) { return each->object().name; });
+    ASSERT_NE(wreck, blasts.end());
+    const Object& remains = (*wreck)->object();
+    int burning = 0;
+    for (const ParticleSystem* part : remains.GetAllInChildren<ParticleSystem>()) burning += part->particleCount();
+    EXPECT_GT(burning, 0);
+    const Object& camera = *GM::ins->camTr;
+    EXPECT_GT(dot(camera.forward(), normalize(remains.position() - camera.position())), std::cos(glm::radians(10.0F)));
+    EXPECT_EQ(sortie.AwaitResult(0.5F), "fail");
 }
 
 constexpr const char* kOneKillInThreeSeconds = R"(
