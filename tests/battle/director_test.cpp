@@ -7,6 +7,8 @@
 #include "data/user.h"
 #include "engine/core/json_values.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
 #include "support/owned.h"
 #include "support/sortie.h"
 
@@ -39,7 +41,9 @@ TEST(Battle, ThePilotClearsAGeneratedStageOfEachKindAndIsPaid) {
         EXPECT_GE(User::ins->GetStar(c.stage), 2);
         EXPECT_EQ(User::ins->GetXp() - xpBefore, 2 * (c.stage + 1) + 10);
         EXPECT_GE(Owned("gold") - goldBefore, 10 * (c.stage + 1) + 100);
-        sortie.Do("until button GM.NextStage 10; tap GM.NextStage; until scene 2_lobby 1");
+        sortie.Do(
+            "until button UiResult.CancelAd 10; tap UiResult.CancelAd; until button GM.NextStage 2; tap GM.NextStage; "
+            "until scene 2_lobby 1");
         EXPECT_TRUE(User::ins->stageSelectOnNext && User::ins->lastStageCleared);
         EXPECT_EQ(User::ins->playedStageIdx, c.stage);
     }
@@ -85,6 +89,26 @@ TEST(Battle, DeathLosesForGoodAndPaysNothing) {
     EXPECT_TRUE(User::ins->stageSelectOnRestart);
 }
 
+// The plane breaks up a second after it is shot down; the camera stays on its burning pieces until the result opens.
+TEST(Battle, TheCameraWatchesTheWreckBurnAndFallUntilTheResult) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 60}])"));
+    sortie.TakeOff();
+    Sortie::Kill(sortie.player());
+    sortie.Do("wait 3.8");
+    ASSERT_EQ(sortie.AwaitResult(0), "");
+    const auto blasts = World::Get().FindAll<ParticleSystem>();
+    const auto wreck =
+        std::ranges::find(blasts, "WreckBlast", [](const ParticleSystem* each) { return each->object().name; });
+    ASSERT_NE(wreck, blasts.end());
+    const Object& remains = (*wreck)->object();
+    int burning = 0;
+    for (const ParticleSystem* part : remains.GetAllInChildren<ParticleSystem>()) burning += part->particleCount();
+    EXPECT_GT(burning, 0);
+    const Object& camera = *GM::ins->camTr;
+    EXPECT_GT(dot(camera.forward(), normalize(remains.position() - camera.position())), std::cos(glm::radians(10.0F)));
+    EXPECT_EQ(sortie.AwaitResult(0.5F), "fail");
+}
+
 constexpr const char* kOneKillInThreeSeconds = R"(
     "steps": [{"type": 4, "targetCnt": 1, "duation": 3}], "flights": ["kite_a_R_1$0*600*3000^0*0*0^1*1*1"],
     "rewards": [{"type": 3, "rewardableId": "gold", "rewardableQ": 50},
@@ -114,10 +138,12 @@ TEST(Battle, AWinInTheLastSecondStandsAndIsTimedWhenItHappens) {
     EXPECT_EQ(Owned("ruby") - rubiesBefore, 2);
     sortie.Do("until button UiResult.WatchAd 6");
     EXPECT_TRUE(sortie.play.Shows("57") && sortie.play.Shows("Clear within 3 sec"));
+    EXPECT_FALSE(sortie.play.Try("tap GM.NextStage")) << "the exits follow the offer";
 
     // Only an advertisement that is watched to its end doubles the gold.
     sortie.Do("tap UiResult.WatchAd; wait 0.5; tap btn_ad_close; wait 2");
     EXPECT_EQ(Owned("gold") - goldBefore, 57);
+    EXPECT_FALSE(sortie.play.Try("tap GM.NextStage")) << "an unfinished advertisement leaves the offer open";
     sortie.Do("tap UiResult.WatchAd; wait 3.5; tap btn_ad_close; until button GM.NextStage 1");
     EXPECT_EQ(Owned("gold") - goldBefore, 2 * 57);
     EXPECT_FALSE(sortie.play.Try("tap UiResult.WatchAd"));
@@ -139,6 +165,8 @@ TEST(Battle, TimeAttackPaysWhatWasCollectedAndKeepsTheBestScore) {
         sortie.stage().AddBonusReward({"gold", 100});
         sortie.stage().AddBonusReward({"gold", 200});
         sortie.stage().Timeout();
+        // Back turns the offer of doubled gold down; without gold there is no offer, and the exits come at once.
+        if (c.gold > 0) sortie.Do("until button UiResult.CancelAd 6; back");
         sortie.Do("until button GM.ToLobby 6");
         EXPECT_EQ(Owned("gold") - goldBefore, c.gold);
         EXPECT_EQ(User::ins->GetRecordSv(Record::Type::TimeAttakHighScore), c.best);

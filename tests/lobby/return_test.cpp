@@ -33,7 +33,7 @@ protected:
     }
     void Win() {
         GM::ins->TestShow();
-        play.Do("until button btn_nextStage 30");
+        play.Do("until button btn_cancelAd 30; tap btn_cancelAd; until button btn_nextStage 1");
     }
     void LeaveBy(const std::string& button) { play.Do("tap " + button + "; until scene 2_lobby 2; wait 0.6"); }
     void GiveUpBy(const std::string& button) {

@@ -33,23 +33,33 @@ void UiSequential::OnDisable() {
 
 void UiSequential::Add(Type type, std::string_view msg) {
     if (!isActiveAndEnabled()) return;
+    if (IsNewest(type, msg)) {
+        newestFade.Stop();
+        return Punch(*inss.front());
+    }
+
     Object& line = PoolManager::ins->GetObjectFromPool(*ps.at(type), object());
-    line.Get<CanvasGroup>()->alpha = 1;
     RectTransform::Of(line).anchoredPosition = {};
     line.Find("txt")->Get<Text>()->SetText(msg);
     inss.emplace(inss.begin(), line);
-
-    Utility::ins->Ani_punch(line, 5, 0.1F);
-    FadeOutLater(line);
+    newestType = type;
+    Punch(line);
     StepDown();
 }
 
-void UiSequential::FadeOutLater(Object& line) {
+bool UiSequential::IsNewest(Type type, std::string_view msg) const {
+    return !inss.empty() && inss.front() && newestType == type && inss.front()->Find("txt")->Get<Text>()->text() == msg;
+}
+
+// Shows the line at full strength, and fades it out after the hold.
+void UiSequential::Punch(Object& line) {
+    line.Get<CanvasGroup>()->alpha = 1;
+    Utility::ins->Ani_punch(line, 5, 0.1F);
     const auto fade = [&line](float t) { line.Get<CanvasGroup>()->alpha = 1 - Clamp01(t); };
     const auto putAway = [this, &line] {
         if (std::erase(inss, &line) > 0) PoolManager::ins->ReturnObjToPool(line);
     };
-    Utility::ins->Ani_value(line, kFadeSeconds, fade, putAway, kHoldSeconds);
+    newestFade = Utility::ins->Ani_value(line, kFadeSeconds, fade, putAway, kHoldSeconds);
 }
 
 void UiSequential::StepDown() {

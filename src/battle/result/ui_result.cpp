@@ -217,8 +217,8 @@ const Rewardable::Q* UiResult::goldTotal() const {
 }
 
 void UiResult::OfferAd() {
-    btnsAds->SetActive(goldTotal() != nullptr);
-    ShowExits();
+    if (!goldTotal()) return CancelAd();
+    btnsAds->SetActive(true);
 }
 
 void UiResult::WatchAd() {

@@ -53,7 +53,7 @@ private:
     void ReportScenario() const;
     Routine RevealConditions();
     void EndStageReward();
-    // Offers to double the gold, when there is some. Either way the player may leave from here on.
+    // Offers to double the gold, when there is some; the exits follow the answer. Without gold they come at once.
     void OfferAd();
     void DoubleGold();
     void ShowExits();

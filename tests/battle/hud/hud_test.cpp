@@ -186,5 +186,43 @@ TEST_F(HudTest, NoticesGoAfterTwoSecondsAlsoWhenTheDisplayWasAwayMeanwhile) {
     EXPECT_FALSE(play.Shows("second notice"));
 }
 
+TEST_F(HudTest, ARepeatOfTheNewestNoticePunchesItAgainInsteadOfStackingACopy) {
+    using enum UiSequential::Type;
+    const auto linesSaying = [&](std::string_view words) {
+        return std::ranges::count_if(play.Do("screen")["texts"].AsArray(),
+                                     [&](const Json& text) { return text["text"].AsString() == words; });
+    };
+    const struct {
+        const char* name;
+        UiSequential::Type secondType;
+        const char* secondText;
+        float gap;
+        int sameLines, otherLines;
+    } cases[] = {{"the same twice", Warning, "Still cooling down.", 0.5F, 1, 0},
+                 {"another text", Warning, "Out of ammunition.", 0.5F, 1, 1},
+                 {"the same as a notice", Notice, "Still cooling down.", 0.5F, 2, 0},
+                 {"the same once it has gone", Warning, "Still cooling down.", 2.5F, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiSequential::ins->Add(Warning, "Still cooling down.");
+        play.Do(fmt::format("wait {}", c.gap));
+        UiSequential::ins->Add(c.secondType, c.secondText);
+        play.Do("wait 0.4");
+        EXPECT_EQ(linesSaying("Still cooling down."), c.sameLines);
+        EXPECT_EQ(linesSaying("Out of ammunition."), c.otherLines);
+        play.Do("wait 3");
+        EXPECT_EQ(linesSaying("Still cooling down.") + linesSaying("Out of ammunition."), 0);
+    }
+
+    // The repeat starts the line's wait over: it stands 2 s after the last press.
+    UiSequential::ins->Add(Warning, "Still cooling down.");
+    play.Do("wait 1.5");
+    UiSequential::ins->Add(Warning, "Still cooling down.");
+    play.Do("wait 1.5");
+    EXPECT_EQ(linesSaying("Still cooling down."), 1);
+    play.Do("wait 1");
+    EXPECT_EQ(linesSaying("Still cooling down."), 0);
+}
+
 }  // namespace
 }  // namespace vantoria
