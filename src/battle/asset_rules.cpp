@@ -6,9 +6,12 @@
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_serializer.h"
 #include "combat/actors/area.h"
+#include "combat/actors/side.h"
 #include "combat/flight/flight.h"
+#include "combat/flight/flight_setup.h"
 #include "combat/skills/deploy_item.h"
 #include "data/asset_rules.h"
+#include "data/balance.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/templates.h"
@@ -16,6 +19,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/type.h"
 #include "engine/scenery/terrain.h"
+#include "foundation/game_manager.h"
 
 namespace vantoria {
 namespace {
@@ -187,6 +191,44 @@ private:
     int enemiesLeft = 0;
 };
 
+bool IsEnemyPlane(std::string_view name) {
+    const auto spawn = SpawnName::OfPlane(name);
+    return spawn && spawn->side == kEnemySide;
+}
+
+// The enemy planes that a hand-made stage brings in: placed ones and those of its enemy spawners.
+std::set<std::string> EnemyPlanesOf(const StageData& data) {
+    std::set<std::string> planes;
+    for (const std::string& text : data.flights) {
+        const StageEntry entry(text);
+        if (IsEnemyPlane(entry.name)) planes.insert(entry.templateName(kPlaneFolder.nameParts));
+    }
+    for (const std::string& text : data.areas) {
+        const StageEntry entry(text);
+        if (!entry.isSpawnerZone() || entry.name == "spawn_ally") continue;
+        const auto settings = ReadRecord<SpawnerSettings>(Json::Parse(entry.settings));
+        planes.insert(settings.prefabs.begin(), settings.prefabs.end());
+    }
+    return planes;
+}
+
+// The same for a stage stored as a template, whose planes are its children and whose spawners hold templates.
+std::set<std::string> EnemyPlanesOf(const Object& stored) {
+    std::set<std::string> planes;
+    for (const Flight* plane : stored.GetAllInChildren<Flight>(Inactive::Included)) {
+        const std::string& name = plane->object().name;
+        const auto parts = Split(name, '_');
+        if (IsEnemyPlane(name)) planes.insert(fmt::format("{}_{}", parts[0], parts[1]));
+    }
+    for (const Spawner* spawner : stored.GetAllInChildren<Spawner>(Inactive::Included)) {
+        if (spawner->faction == UserData::Faction::Alliance) continue;
+        for (const Ref<Flight>& original : spawner->prefabs) {
+            if (original) planes.insert(original->object().name);
+        }
+    }
+    return planes;
+}
+
 }  // namespace
 
 void CheckStageFiles(AssetCheck& check) {
@@ -195,6 +237,28 @@ void CheckStageFiles(AssetCheck& check) {
             StageFileCheck(check, path).Run();
         } catch (const Error& error) {
             check.Fail("{}: {}", path, error.what());
+        }
+    }
+}
+
+void CheckGeneratedPlanes(AssetCheck& check) {
+    const auto* setup = check.Scene(kBattleScene).GetInChildren<FlightSetup>(Inactive::Included);
+    if (!check.Require(setup, "the battle has no plane list for generated stages")) return;
+    std::set<std::string> broughtIn;
+    for (int stageIdx = 0; stageIdx < Statics::OpenStageCnt; ++stageIdx) {
+        const auto* stored = Templates::Get().Find<Stage>(fmt::format("Stages/Scenarios/{:03}", stageIdx));
+        if (stored && !stored->isAutoGen) {
+            broughtIn.merge(EnemyPlanesOf(stored->object()));
+            continue;
+        }
+        if (const std::string text = Balance::ReadStageData(stageIdx); !stored && !text.empty()) {
+            broughtIn.merge(EnemyPlanesOf(StageData::Parse(text)));
+            continue;
+        }
+        const auto& names = setup->flightNames;
+        for (const std::string& name : std::span(names).first(Stage::GeneratedPlaneCnt(stageIdx, names.size()))) {
+            check.Require(broughtIn.contains(name), "generated stage {} fields \"{}\" before a stage brings it in",
+                          stageIdx, name);
         }
     }
 }

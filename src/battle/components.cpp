@@ -42,6 +42,7 @@ void RegisterBattleComponents(Registry& registry) {
     registry.Rule(CheckStageFiles);
     registry.Rule(CheckTimeAttack);
     registry.Rule(CheckGeneratedStart);
+    registry.Rule(CheckGeneratedPlanes);
 }
 
 }  // namespace vantoria

@@ -25,6 +25,8 @@ TEST(BattleRules, EachTrapInTheBattlesAssetsIsNamed) {
          R"("position": [0, 60, -1000])", R"(spawn_player" reaches into the ground)"},
         {"templates/Stages/Scenarios/_Generated.json", R"("name": "battle", "use": "StageEditor/battle")",
          R"("name": "battle", "Area": {})", "the pilots need a Battle zone"},
+        {"templates/Combat/FlightSetup.json", R"("kite_a", "midge_a")", R"("kite_a", "wraith_a")",
+         R"(generated stage 7 fields "wraith_a" before a stage brings it in)"},
         {"tables/marks.json", R"({ "type": "Tank",)", R"({ "type": "None",)", "the mark Tank has no icon"},
         {"templates/Battle/_Result.json", R"("useTimeScale": false, "completeCallback")",
          R"("useTimeScale": true, "completeCallback")", "would stand still with the clock"},

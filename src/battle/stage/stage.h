@@ -121,6 +121,8 @@ public:
 
     // Gives the number of planes that the enemy's spawner has left.
     int SetupSpawners(const Step& step, bool useSpawner, bool forceUseAllySpawner, bool forceUseEnemySpawner, int lv);
+    // How many of the first plane names a generated step of this level fields.
+    static size_t GeneratedPlaneCnt(int lv, size_t nameCnt);
     void SetupAutoBg(int seed);
 
     // Plays "Cinematics/Cinematic<index>[_<step>]", whose end completes the current step. With `playAfter` the player

@@ -105,11 +105,15 @@ int Stage::SetupSpawners(const Step&, bool useSpawner, bool forceUseAllySpawner,
         const int reinforcements = Ceiling(static_cast<float>(lv) / 10 * 0.5F);
         std::span<const std::string> planeIds;
         if (flightSetup) planeIds = flightSetup->flightNames;
-        planeIds = planeIds.first(std::min<size_t>(lv / kLevelsPerPlaneType + 1, planeIds.size()));
+        planeIds = planeIds.first(GeneratedPlaneCnt(lv, planeIds.size()));
         if (forceUseAllySpawner) FillSpawner(allySpawner, crowd - 1, planeIds);
         if (forceUseEnemySpawner) FillSpawner(enemySpawner, crowd + reinforcements + 1, planeIds);
     }
     return enemySpawner ? enemySpawner->totalCnt : 0;
+}
+
+size_t Stage::GeneratedPlaneCnt(int lv, size_t nameCnt) {
+    return std::min<size_t>(lv / kLevelsPerPlaneType + 1, nameCnt);
 }
 
 void Stage::SetupAutoBg(int seed) {

@@ -12,7 +12,7 @@ class FlightSetup : public Component {
 public:
     using Names = std::vector<std::string>;
 
-    Names flightNames;  // Under "Rewardables/Vehicles/", weakest first.
+    Names flightNames;  // Under "Rewardables/Vehicles/", in the order the campaign brings them in; names may repeat.
     Names generatedNames;
 
     static void Describe(Type<FlightSetup>& type);
