@@ -100,12 +100,17 @@ TEST_F(WorldTest, TheOldSceneIsGoneBeforeTheNewOneIsCreatedButPersistentObjectsS
     EXPECT_TRUE(world.Find("keeper"));
 }
 
-TEST_F(WorldTest, AFailingHookIsLoggedAndTheOthersGoOn) {
-    game.Spawn(R"({"name": "a", "Witness": {}})").Get<Witness>()->duringUpdate = [] { throw Error("broken"); };
+TEST_F(WorldTest, AFailingHookIsLoggedWithItsObjectsPathAndTheOthersGoOn) {
+    game.Spawn(R"({"name": "a", "children": [{"name": "wing", "Witness": {}}]})")
+        .GetInChildren<Witness>()
+        ->duringUpdate = [] { throw Error("broken"); };
     game.Spawn(R"({"name": "b", "Witness": {}})");
+    testing::internal::CaptureStderr();
     game.RunFrames(2);
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(game.TakeErrors(), 2);
-    EXPECT_TRUE(trace.ends_with("a.update b.update"));
+    EXPECT_NE(log.find("Witness on a/wing: broken"), std::string::npos) << log;
+    EXPECT_TRUE(trace.ends_with("wing.update b.update"));
 }
 
 class Mover : public Component {
