@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <array>
 #include <ctime>
 #include <random>
 
@@ -12,10 +13,22 @@ namespace {
 constexpr int64_t kDriverClockStart = 1893499200;  // 2030-01-01T12:00:00Z
 
 int64_t ParseUtc(const std::string& text) {
+    constexpr const char* kForm = "%Y-%m-%dT%H:%M:%SZ";
     std::tm time{};
-    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &time);
-    if (!end || *end) throw Error("--now: \"{}\" is not a time such as 2030-01-01T12:00:00Z", text);
-    return timegm(&time);
+    const char* end = strptime(text.c_str(), kForm, &time);
+    // A day that the month does not have would slip into the next one.
+    const time_t seconds = end && !*end ? timegm(&time) : -1;
+    std::array<char, 32> written{};
+    if (seconds >= 0 && gmtime_r(&seconds, &time)) std::strftime(written.data(), written.size(), kForm, &time);
+    if (written.data() != text) throw Error("--now: \"{}\" is not a time such as 2030-01-01T12:00:00Z", text);
+    return seconds;
+}
+
+std::string CheckCountry(const std::string& text) {
+    // A phone's network reports its country in small letters.
+    const bool isCode =
+        text.size() == 2 && std::ranges::all_of(text, [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
+    return isCode ? std::string() : fmt::format("\"{}\" is not a country code such as KR", text);
 }
 
 LaunchOptions DefaultsFor(Program program) {
@@ -57,7 +70,8 @@ void AddOptions(CLI::App& parser, LaunchOptions& options) {
         "--size", [&](Text size) { engine.size = ParseSize(size); }, "The window, as WxH");
     parser.add_option("--seed", engine.seed, "The random seed");
     parser.add_option("--language", device.language, "The device's language")->check(CLI::IsMember({"ko", "en"}));
-    parser.add_option("--country", device.country, "The device's country, such as KR");
+    parser.add_option("--country", device.country, "The device's country, such as KR")
+        ->check(CLI::Validator(CheckCountry, "CC"));
     AddChoice(parser, "--device", device.platform, {{"desktop", Platform::Desktop}, {"phone", Platform::Phone}},
               "On a phone the touch controllers steer");
     AddChoice(parser, "--controller", device.controller,

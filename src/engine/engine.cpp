@@ -99,6 +99,7 @@ void Engine::RunFrame(float realSeconds, Drawing drawing) {
     s.world.RunUpdates();
     s.world.routines().ResumeAfterUpdate();
     s.tweens.Update();
+    s.world.RunAnimations();
 
     s.world.RunLateUpdates();
     s.audio.Update(Time::unscaledDeltaTime());

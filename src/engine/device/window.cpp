@@ -14,6 +14,12 @@ constexpr glm::ivec2 kSmallestSize{480, 270};
 
 void StartVideo(Window::Kind kind) {
     const bool wasChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    // Without any of these no display can be reached, and asking for one would add the libraries' own complaints.
+    const bool mayHaveDisplay =
+        std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR");
+    if (kind == Window::Kind::Visible && !wasChosen && !mayHaveDisplay) {
+        throw Error("there is no display to open a window on");
+    }
     const char* drivers = kind == Window::Kind::Offscreen ? "offscreen" : nullptr;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, drivers ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -97,7 +97,7 @@ int Animator::GetInteger(std::string_view name) const {
     return found == parameters.end() ? 0 : found->second;
 }
 
-void Animator::OnUpdate() {
+void Animator::OnAnimate() {
     TakeTransition();
     if (current && !hasEnded) Advance((unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed);
 }

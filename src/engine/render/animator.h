@@ -58,7 +58,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnAnimate() override;
 
     void BindTracks();
     void TakeTransition();

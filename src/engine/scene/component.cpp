@@ -49,6 +49,10 @@ void Component::OnUpdate() {
     takesPartIn[kUpdate] = false;
 }
 
+void Component::OnAnimate() {
+    takesPartIn[kAnimate] = false;
+}
+
 void Component::OnLateUpdate() {
     takesPartIn[kLateUpdate] = false;
 }

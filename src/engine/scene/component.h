@@ -61,6 +61,8 @@ private:
     virtual void OnStart() {}
     virtual void OnStep();
     virtual void OnUpdate();
+    // For animators: after the routines and the tweens of the frame, before its late updates.
+    virtual void OnAnimate();
     virtual void OnLateUpdate();
     virtual void OnDisable() {}
     // Only after OnCreate. Whatever is destroyed together is still there for each other's OnDestroy.
@@ -69,15 +71,15 @@ private:
     virtual void OnMoved() {}
     virtual void OnLayerChanged() {}
 
-    enum Phase { kStep, kUpdate, kLateUpdate, kPhaseCount };
+    enum Phase { kStep, kUpdate, kAnimate, kLateUpdate, kPhaseCount };
     static constexpr int kNotListed = -1;
 
     Object* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     std::string label_;
     Task* firstTask = nullptr;
-    int placeIn[kPhaseCount] = {kNotListed, kNotListed, kNotListed};
-    bool takesPartIn[kPhaseCount] = {true, true, true};
+    int placeIn[kPhaseCount] = {kNotListed, kNotListed, kNotListed, kNotListed};
+    bool takesPartIn[kPhaseCount] = {true, true, true, true};
     bool enabled_ = true;
     bool isCreated = false;
     bool isAwake = false;

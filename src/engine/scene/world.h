@@ -52,6 +52,7 @@ public:
     void RunStarts();
     void RunStepHooks() { RunPhase(Component::kStep, &Component::OnStep); }
     void RunUpdates() { RunPhase(Component::kUpdate, &Component::OnUpdate); }
+    void RunAnimations() { RunPhase(Component::kAnimate, &Component::OnAnimate); }
     void RunLateUpdates() { RunPhase(Component::kLateUpdate, &Component::OnLateUpdate); }
     void DestroyDoomed();
     // Everything, templates too.

@@ -7,6 +7,13 @@ constexpr double kBeforeStart = -1;
 // Sums of frame times fall a hair short of the round figures that they should reach.
 constexpr double kSlack = 1e-5;
 
+// A callback may give its tween another one, which must not end the one that is running.
+void Call(std::function<void()>& callback) {
+    std::function<void()> running = std::move(callback);
+    running();
+    if (!callback) callback = std::move(running);
+}
+
 }  // namespace
 
 void TweenTrack::Begin() {
@@ -37,8 +44,8 @@ void TweenTrack::Seek(double time, int laps) {
     round = index;
     ShowRound(index, ends ? duration : running - static_cast<double>(duration) * index, laps);
 
-    if (onUpdate && !isKilled) onUpdate();
-    if (ends && onComplete && !isKilled) onComplete();
+    if (onUpdate && !isKilled) Call(onUpdate);
+    if (ends && onComplete && !isKilled) Call(onComplete);
 }
 
 void TweenTrack::ShowRound(int index, double time, int laps) {

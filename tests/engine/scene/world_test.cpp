@@ -5,6 +5,8 @@
 #include "engine/assets/templates.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
 #include "support/test_engine.h"
 
 namespace vantoria {
@@ -98,12 +100,17 @@ TEST_F(WorldTest, TheOldSceneIsGoneBeforeTheNewOneIsCreatedButPersistentObjectsS
     EXPECT_TRUE(world.Find("keeper"));
 }
 
-TEST_F(WorldTest, AFailingHookIsLoggedAndTheOthersGoOn) {
-    game.Spawn(R"({"name": "a", "Witness": {}})").Get<Witness>()->duringUpdate = [] { throw Error("broken"); };
+TEST_F(WorldTest, AFailingHookIsLoggedWithItsObjectsPathAndTheOthersGoOn) {
+    game.Spawn(R"({"name": "a", "children": [{"name": "wing", "Witness": {}}]})")
+        .GetInChildren<Witness>()
+        ->duringUpdate = [] { throw Error("broken"); };
     game.Spawn(R"({"name": "b", "Witness": {}})");
+    testing::internal::CaptureStderr();
     game.RunFrames(2);
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(game.TakeErrors(), 2);
-    EXPECT_TRUE(trace.ends_with("a.update b.update"));
+    EXPECT_NE(log.find("Witness on a/wing: broken"), std::string::npos) << log;
+    EXPECT_TRUE(trace.ends_with("wing.update b.update"));
 }
 
 class Mover : public Component {
@@ -119,6 +126,58 @@ TEST_F(WorldTest, WhatMovesInFiftyStepsASecondIsDrawnEvenlyInSixtyFrames) {
         game.RunFrames(1);
         EXPECT_NEAR(mover.child(0).drawnPose().position.z - before, 50.0F / 60, 1e-3) << frame;
     }
+}
+
+// Writes down each part of the frame that it takes part in.
+class Diary : public Component {
+public:
+    static void Describe(Type<Diary>& type) { type.Action("Note", &Diary::Note); }
+    void Note(const std::string& what) { trace += (trace.empty() ? "" : ", ") + what; }
+
+private:
+    void OnStart() override {
+        Run(AfterSteps());
+        Run(AfterUpdates());
+        Run(AtEnds());
+        TweenValue(object(), 0, 1, 100, [](float) {}).OnUpdate([this] { Note("tween"); });
+    }
+    void OnStep() override { Note("step"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late update"); }
+
+    Routine AfterSteps() {
+        while (true) {
+            co_await NextStep{};
+            Note("step routine");
+        }
+    }
+    Routine AfterUpdates() {
+        while (true) {
+            co_await NextFrame{};
+            Note("routine");
+        }
+    }
+    Routine AtEnds() {
+        while (true) {
+            co_await EndOfFrame{};
+            Note("end of frame");
+        }
+    }
+};
+
+TEST_F(WorldTest, EachPartOfTheFrameComesInItsTurn) {
+    Registry::Get().Add<Diary>();
+    game.Spawn(R"({"Diary": {}, "Animator": {"initial": "tick", "states": {"tick": {"length": 0.01, "loop": true,
+        "events": [{"time": 0.01, "call": {"call": "Diary.Note", "arg": "animator"}}]}}}})");
+    game.RunFrames(3);
+    for (int frame = 0; frame < 3; ++frame) {
+        trace.clear();
+        game.RunFrames(1);
+        if (!trace.starts_with("step")) continue;
+        EXPECT_EQ(trace, "step, step routine, update, routine, tween, animator, late update, end of frame");
+        return;
+    }
+    ADD_FAILURE() << "no frame had a step";
 }
 
 TEST(Event, ARaiseGoesByTheListenersThatItBeganWith) {

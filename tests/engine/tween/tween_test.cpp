@@ -90,6 +90,25 @@ TEST(Tweens, NeverCompleteOnceKilledOrOnceTheirOwnerIsGone) {
     EXPECT_FALSE(move.isPlaying());
 }
 
+TEST(Tweens, ACallbackMayReplaceItselfWhileItRuns) {
+    TestEngine engine;
+    std::vector<std::string> heard;
+    Tween tween = TweenValue(Object::Create("owner"), 0, 1, 0.1F, [](float) {});
+    tween.OnUpdate([&, word = std::string(64, 'a')] {
+        tween.OnUpdate([&] { heard.emplace_back("next"); });
+        heard.push_back(word);
+    });
+    tween.OnComplete([&, word = std::string(64, 'b')] {
+        tween.OnComplete([] {});
+        heard.push_back(word);
+    });
+    engine.RunSeconds(1);
+    ASSERT_GE(heard.size(), 3U);
+    EXPECT_EQ(heard.front(), std::string(64, 'a'));
+    EXPECT_EQ(heard[1], "next");
+    EXPECT_EQ(heard.back(), std::string(64, 'b'));
+}
+
 TEST(Tweens, TypingCutsNeitherACharacterNorATag) {
     TestEngine engine;
     std::vector<std::string> shown;
