@@ -4,6 +4,7 @@
 #include "combat/vehicles/vehicle_part.h"
 #include "data/balance.h"
 #include "data/user.h"
+#include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "lobby/hangar/part_selector.h"
@@ -108,6 +109,24 @@ TEST(Lobby, ADragTurnsTheCameraWithinItsLimitsUnlessItBeginsOnAButton) {
     EXPECT_NEAR(orbit.camAngY, 50, 3);
     play.Do("touch 0 move 800 200; wait 0.1");
     EXPECT_EQ(orbit.camAngX, -20);
+}
+
+TEST(Lobby, TheBackKeyOnTheFirstScreenAsksBeforeTheGameQuits) {
+    LobbyVisit play;
+    play.Do("tap btn_store; wait 0.3; back; wait 0.3");
+    EXPECT_FALSE(play.Shows("Quit the game?"));
+
+    play.Do("back; wait 0.3");
+    EXPECT_TRUE(play.Shows("Quit the game?"));
+    EXPECT_FALSE(play.Try("tap btn_hangar"));
+    play.Do("back; wait 0.3");
+    EXPECT_FALSE(play.Shows("Quit the game?"));
+    play.Do("back; wait 0.3; tap btn_cancel; wait 0.3");
+    EXPECT_FALSE(Device::Get().wantsToQuit());
+
+    play.Do("back; wait 0.3");
+    play.Try("tap btn_quit");
+    EXPECT_TRUE(Device::Get().wantsToQuit());
 }
 
 TEST(Lobby, TheHubAndTheHangarHoldInEveryLanguageAndWindow) {

@@ -73,7 +73,7 @@ TEST(StoreScreen, AShortageLeadsToTheCurrencysTabAndBackToWhereItArose) {
 
 TEST(StoreScreen, WithoutThePhonesStoreNothingIsSoldForMoneyAndARestoreEnds) {
     LobbyVisit play("--offline");
-    play.Do("back; tap ruby; tap btn_purchase 1; wait 0.5");
+    play.Do("tap ruby; tap btn_purchase 1; wait 0.5");
     EXPECT_FALSE(play.Try("tap btn_store_buy"));
     play.Do("tap btn_restore; wait 0.5; back; tap UiStore.HideShop; tap btn_hangar");
 }

@@ -56,6 +56,7 @@ constexpr Stop kStops[] = {
     {"achievements", "back; back; tap btn_achievements; wait 0.5"},
     {"leaderboard", "back; wait 0.3; tap btn_leaderboard; wait 0.5"},
     {"menu_closed", "back; wait 0.3; tap tgl_menu; wait 0.5"},
+    {"quit_question", "back; wait 0.3"},
 };
 
 void Buy(int shopId, int times) {
