@@ -193,6 +193,24 @@ TEST(Save, ABadCloudDocumentChangesNothingAndAGoodOneReplacesBothRecords) {
     EXPECT_EQ(row.s().buyCnt, 1);
 }
 
+// Readable saves that the fuzzer found to break a battle. Each must play one, and use its item, without an error.
+TEST(Save, AnOddButReadableOnePlaysABattleAndItsItem) {
+    const std::pair<const char*, std::string> saves[] = {
+        {"something that is no consumable marked as equipped",
+         ProfileWith(R"({"id":"gold","q":7777,"si":-1})",
+                     R"({"id":"gold","q":7777,"si":0},{"id":"hpA","q":5,"si":1})")},
+    };
+    for (const auto& [oddity, file] : saves) {
+        SCOPED_TRACE(oddity);
+        Playthrough play;
+        WriteFile(play.dataFolder() / "preferences.json", file);
+        play.Restart("--stage 4");
+        play.Do("until button btn_item 10; wait 2; tap btn_item; wait 0.3");
+        EXPECT_TRUE(play.Shows(Translate("AlreadyHpMaxMsg")))
+            << "the repair kit is the item, and the plane needs no repair";
+    }
+}
+
 void AwaitLobby(Playthrough& play) {
     play.Do("until scene 2_lobby 20; wait 1");
 }
