@@ -193,14 +193,24 @@ TEST(Save, ABadCloudDocumentChangesNothingAndAGoodOneReplacesBothRecords) {
     EXPECT_EQ(row.s().buyCnt, 1);
 }
 
-// Readable saves that the fuzzer found to break a battle. Each must play one, and use its item, without an error.
-TEST(Save, AnOddButReadableOnePlaysABattleAndItsItem) {
-    const std::pair<const char*, std::string> saves[] = {
-        {"something that is no consumable marked as equipped",
-         ProfileWith(R"({"id":"gold","q":7777,"si":-1})",
-                     R"({"id":"gold","q":7777,"si":0},{"id":"hpA","q":5,"si":1})")},
+// Readable saves that the fuzzer found to break the game. Each plays a battle, uses its item, and shows the stars of
+// the first area after it.
+TEST(Save, AnOddButReadableOnePlaysABattleAndItsItemAndShowsTheStages) {
+    struct Odd {
+        const char* oddity;
+        std::string file;
+        const char* areaStars;
     };
-    for (const auto& [oddity, file] : saves) {
+    const std::string gold = R"({"id":"gold","q":7777,"si":-1})";
+    const std::string withAKit = ReplaceAll(kProfile, gold, gold + R"(,{"id":"hpA","q":5,"si":1})");
+    const Odd saves[] = {
+        {"something that is no consumable marked as equipped",
+         Store(ReplaceAll(withAKit, gold, R"({"id":"gold","q":7777,"si":0})"), kProgress), "5/30"},
+        {"stars beyond counting",
+         Store(withAKit, ReplaceAll(kProgress, R"({"stageIdx":1,"star":2})", R"({"stageIdx":1,"star":2147483647})")),
+         "2147483647/30"},
+    };
+    for (const auto& [oddity, file, areaStars] : saves) {
         SCOPED_TRACE(oddity);
         Playthrough play;
         WriteFile(play.dataFolder() / "preferences.json", file);
@@ -208,6 +218,8 @@ TEST(Save, AnOddButReadableOnePlaysABattleAndItsItem) {
         play.Do("until button btn_item 10; wait 2; tap btn_item; wait 0.3");
         EXPECT_TRUE(play.Shows(Translate("AlreadyHpMaxMsg")))
             << "the repair kit is the item, and the plane needs no repair";
+        play.Do("tap btn_pause; wait 0.4; tap btn_leave; until scene 2_lobby 5; wait 1");
+        EXPECT_TRUE(play.Shows(areaStars));
     }
 }
 
