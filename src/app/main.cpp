@@ -4,6 +4,7 @@
 #include "app/launch.h"
 #include "engine/assets/asset_check.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/device/screen.h"
 
 namespace vantoria {
@@ -30,7 +31,7 @@ void WaitForNextFrame(WallClock::time_point frameStart) {
     std::this_thread::sleep_until(frameStart + WallSeconds(length - kSlackForTheDisplay));
 }
 
-void Play(const LaunchOptions& options) {
+void Play(const LaunchOptions& options, WallClock::time_point launched) {
     Engine engine(options.engine);
     engine.OpenWindow(Window::Kind::Visible, "Vantoria");
     Launch(options);
@@ -39,6 +40,10 @@ void Play(const LaunchOptions& options) {
         Window::Get().PumpEvents();
         engine.RunFrame(static_cast<float>(WallSeconds(frameStart - lastStart).count()), Engine::Drawing::On);
         Window::Get().Present();
+        if (launched != WallClock::time_point{}) {
+            LogInfo("first frame {:.0f} ms after launch",
+                    WallSeconds(WallClock::now() - std::exchange(launched, {})).count() * 1000);
+        }
         WaitForNextFrame(frameStart);
     }
 }
@@ -48,10 +53,11 @@ void Play(const LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace vantoria;
+    const auto launched = WallClock::now();
     try {
         const auto options = ReadCommandLine(argc, argv, Program::Player);
         if (options && options->onlyCheckAssets) return CheckAssets(options->engine);
-        if (options) Play(*options);
+        if (options) Play(*options, launched);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vantoria: {}\n", error.what());

@@ -107,8 +107,10 @@ std::string ToMinuteAndSecond(float seconds) {
 }
 
 int ToMinuteAndSecondInt(float seconds) {
-    const int whole = RoundToInt(std::round(seconds));
-    return whole / kSecondsPerMinute * 100 + whole % kSecondsPerMinute;
+    using Limits = std::numeric_limits<int>;
+    const int64_t whole = RoundToInt(std::round(seconds));
+    return static_cast<int>(
+        std::clamp<int64_t>(whole / kSecondsPerMinute * 100 + whole % kSecondsPerMinute, Limits::min(), Limits::max()));
 }
 
 std::string MMSS(TimeSpan span) {

@@ -193,6 +193,36 @@ TEST(Save, ABadCloudDocumentChangesNothingAndAGoodOneReplacesBothRecords) {
     EXPECT_EQ(row.s().buyCnt, 1);
 }
 
+// Readable saves that the fuzzer found to break the game. Each plays a battle, uses its item, and shows the stars of
+// the first area after it.
+TEST(Save, AnOddButReadableOnePlaysABattleAndItsItemAndShowsTheStages) {
+    struct Odd {
+        const char* oddity;
+        std::string file;
+        const char* areaStars;
+    };
+    const std::string gold = R"({"id":"gold","q":7777,"si":-1})";
+    const std::string withAKit = ReplaceAll(kProfile, gold, gold + R"(,{"id":"hpA","q":5,"si":1})");
+    const Odd saves[] = {
+        {"something that is no consumable marked as equipped",
+         Store(ReplaceAll(withAKit, gold, R"({"id":"gold","q":7777,"si":0})"), kProgress), "5/30"},
+        {"stars beyond counting",
+         Store(withAKit, ReplaceAll(kProgress, R"({"stageIdx":1,"star":2})", R"({"stageIdx":1,"star":2147483647})")),
+         "2147483647/30"},
+    };
+    for (const auto& [oddity, file, areaStars] : saves) {
+        SCOPED_TRACE(oddity);
+        Playthrough play;
+        WriteFile(play.dataFolder() / "preferences.json", file);
+        play.Restart("--stage 4");
+        play.Do("until button btn_item 10; wait 2; tap btn_item; wait 0.3");
+        EXPECT_TRUE(play.Shows(Translate("AlreadyHpMaxMsg")))
+            << "the repair kit is the item, and the plane needs no repair";
+        play.Do("tap btn_pause; wait 0.4; tap btn_leave; until scene 2_lobby 5; wait 1");
+        EXPECT_TRUE(play.Shows(areaStars));
+    }
+}
+
 void AwaitLobby(Playthrough& play) {
     play.Do("until scene 2_lobby 20; wait 1");
 }

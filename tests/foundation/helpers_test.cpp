@@ -51,6 +51,7 @@ TEST(Texts, NumbersAndTimes) {
         {JMethod::ToStr(7, 2), "7"},
         {JMethod::ToMinuteAndSecond(119.6F), "02 : 00"},
         {std::to_string(JMethod::ToMinuteAndSecondInt(125.3F)), "205"},
+        {std::to_string(JMethod::ToMinuteAndSecondInt(1e30F)), "2147483647"},
         {JMethod::MMSS(1h + 2min + 3s), "02:03"},
         {JMethod::HHMMSS(26h + 3min + 4s), "02:03:04"},
         {JMethod::GetColorName("red", 5, "Ace"), "[FF0000]<Lv.5> Ace[-]"},

@@ -99,7 +99,7 @@ std::optional<VisibleButton> FindButton(std::string_view what, int index) {
 void AddScreenCommands(Driver& driver) {
     const auto hand = std::make_shared<Hand>(driver);
     const auto press = [hand](Words& words) {
-        const std::string what = words.Text();
+        std::string what = words.Text();
         hand->Press(what, words.empty() ? 0 : words.Integer());
         return what;
     };

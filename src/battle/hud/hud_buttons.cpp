@@ -4,6 +4,7 @@
 #include "battle/hud/ui_sequential.h"
 #include "combat/flight/flight.h"
 #include "combat/skills/stat_holds.h"
+#include "data/template_ids.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
 #include "engine/tween/tweens.h"
@@ -59,7 +60,9 @@ void UiHud::OnPress_flapBreak() {
 void UiHud::BindConsumables() {
     auto button = itemBtns.begin();
     for (const auto& entry : User::ins->s.rewardableSs) {
-        if (entry->si >= 0 && entry->r() && button != itemBtns.end()) (*button++)->Init(entry);
+        // A save may mark anything as equipped, but only a consumable can be used.
+        const bool isConsumable = entry->r() && FindTemplate(kConsumableFolder, entry->id);
+        if (entry->si >= 0 && isConsumable && button != itemBtns.end()) (*button++)->Init(entry);
     }
     for (; button != itemBtns.end(); ++button) (*button)->Init(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "lobby/stage_map/ui_scenario_3d.h"
 
+#include "data/game_caculate.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
 #include "engine/core/letter_case.h"
@@ -146,7 +147,9 @@ void UiScenario3d::DescribeArea(int areaIdx) {
     txt_areaDesc->SetTerm(areaTexts[areaIdx].desc);
 
     int stars = 0;
-    for (int place = 0; place < kStagesPerArea; ++place) stars += User::ins->GetStar(areaIdx * kStagesPerArea + place);
+    for (int place = 0; place < kStagesPerArea; ++place) {
+        stars = Calculate(stars, GameCaculate::Add, User::ins->GetStar(areaIdx * kStagesPerArea + place));
+    }
     txt_areaStars->SetText(fmt::format("{}/{}", stars, kStagesPerArea * kStarsPerStage));
 }
 

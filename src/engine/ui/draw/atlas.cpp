@@ -82,7 +82,7 @@ Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
     }
     const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
     if (top + shelfHeight > side_ || width > side_) return nullptr;
-    return &shelves.emplace_back(top, shelfHeight, 0);
+    return &shelves.emplace_back(Shelf{top, shelfHeight, 0});
 }
 
 // A picture repeats its outermost pixels into the rim, so that it stays opaque up to its edge; a glyph fades out.
