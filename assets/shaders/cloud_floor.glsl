@@ -25,6 +25,14 @@ void main() {
     float sun = smoothstep(-.75, .6, -dot(slope, normalize(toLight.xz + toSun.xz * .38)));
     float open = smoothstep(.42, .86, large.b * .6 + small.b * .4) * (1. - sq(nearRock) * .45);
     vec3 color = mix(cloudShade * (.68 + open * .45), cloudLit * .74, sun * (.12 + .88 * open));
+    // Under a low sun or the moon the lit and shaded sides of the cloud draw close together, and the floor goes flat.
+    // There the valleys sink deeper and the crests that face the light catch it. A closed sky greys the horizon and
+    // keeps its soft, even light.
+    float grey = min(horizon.r, min(horizon.g, horizon.b)) / max(max(horizon.r, horizon.g), horizon.b);
+    float clear = smoothstep(.35, .6, 1. - grey);
+    float dim = (1. - smoothstep(.5, 1.3, dot(cloudLit, vec3(.2126, .7152, .0722)))) * clear;
+    color *= 1. - dim * .6 * (1. - open);
+    color += light * sq(sun) * open * dim * .45;
     color += sunGlow * lobe(dot(view, toSun), 5.) * open * .5;
     pixel = develop(mix(color, haze(view), groundFog(range)));
 }
