@@ -217,8 +217,7 @@ std::set<std::string> EnemyPlanesOf(const Object& stored) {
     std::set<std::string> planes;
     for (const Flight* plane : stored.GetAllInChildren<Flight>(Inactive::Included)) {
         const std::string& name = plane->object().name;
-        const auto parts = Split(name, '_');
-        if (IsEnemyPlane(name)) planes.insert(fmt::format("{}_{}", parts[0], parts[1]));
+        if (IsEnemyPlane(name)) planes.insert(StageEntry::TemplateNameOf(name, kPlaneFolder.nameParts));
     }
     for (const Spawner* spawner : stored.GetAllInChildren<Spawner>(Inactive::Included)) {
         if (spawner->faction == UserData::Faction::Alliance) continue;

@@ -7,11 +7,6 @@
 namespace vantoria {
 namespace {
 
-std::string Trimmed(std::string_view text, std::string_view unwanted = " \t\r\n") {
-    text.remove_prefix(std::min(text.find_first_not_of(unwanted), text.size()));
-    return std::string(text.substr(0, text.find_last_not_of(unwanted) + 1));
-}
-
 // Drops the quotes, and hides the commas and line breaks between them from the splitting that follows.
 std::string HideQuotedSeparators(std::string_view text) {
     std::string hidden;
@@ -40,7 +35,7 @@ std::vector<std::string_view> SplitOutsideQuotes(std::string_view line) {
 }
 
 CSVReader::Value ValueOf(std::string_view field) {
-    std::string text = ReplaceAll(Trimmed(field, "\""), "\\", "");
+    std::string text = ReplaceAll(std::string(Trim(field, "\"")), "\\", "");
     text = ReplaceAll(ReplaceAll(text, "<br>", "\n"), "<c>", ",");
     if (const auto whole = ParseInt(text)) return *whole;
     if (const auto fraction = ParseFloat(text)) return *fraction;
@@ -61,7 +56,8 @@ std::vector<std::map<std::string, std::string>> ReadWordList(std::string_view te
         const std::vector<std::string_view> fields = Split(line, ',');
         auto& row = rows.emplace_back();
         for (size_t i = 0; i < std::min(columns.size(), fields.size()); ++i) {
-            row[Trimmed(columns[i])] = ReplaceAll(ReplaceAll(Trimmed(fields[i]), "[comma]", ","), "[newline]", "\n");
+            row[std::string(Trim(columns[i]))] =
+                ReplaceAll(ReplaceAll(std::string(Trim(fields[i])), "[comma]", ","), "[newline]", "\n");
         }
     }
     return rows;

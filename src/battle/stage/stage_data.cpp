@@ -63,11 +63,11 @@ StageEntry::StageEntry(std::string_view text) {
     if (placementEnd != std::string_view::npos) settings = text.substr(placementEnd + 1);
 }
 
-std::string StageEntry::templateName(int parts) const {
-    const std::string word = name.substr(0, name.find(' '));
+std::string StageEntry::TemplateNameOf(std::string_view name, int parts) {
+    const std::string_view word = name.substr(0, name.find(' '));
     size_t end = word.find('_');
-    for (; parts > 1 && end != std::string::npos; --parts) end = word.find('_', end + 1);
-    return word.substr(0, end);
+    for (; parts > 1 && end != std::string_view::npos; --parts) end = word.find('_', end + 1);
+    return std::string(word.substr(0, end));
 }
 
 bool StageEntry::IsSpawnerZone(std::string_view name) {

@@ -56,7 +56,8 @@ struct StageEntry {
     std::string key() const { return name + '$' + placement; }
     bool isSpawnerZone() const { return IsSpawnerZone(name); }
     // The name up to its first blank, and of that so many of the parts between "_".
-    std::string templateName(int parts) const;
+    std::string templateName(int parts) const { return TemplateNameOf(name, parts); }
+    static std::string TemplateNameOf(std::string_view name, int parts);
 
     static bool IsSpawnerZone(std::string_view name);
 };

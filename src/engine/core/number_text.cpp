@@ -5,14 +5,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/strings.h"
+
 namespace vantoria {
 namespace {
 
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
+    text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
     Number number{};

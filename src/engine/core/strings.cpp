@@ -1,5 +1,7 @@
 #include "engine/core/strings.h"
 
+#include <algorithm>
+
 namespace vantoria {
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -17,6 +19,11 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
         text.replace(at, from.size(), to);
     }
     return text;
+}
+
+std::string_view Trim(std::string_view text, std::string_view unwanted) {
+    text.remove_prefix(std::min(text.find_first_not_of(unwanted), text.size()));
+    return text.substr(0, text.find_last_not_of(unwanted) + 1);
 }
 
 }  // namespace vantoria

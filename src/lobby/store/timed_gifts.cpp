@@ -5,6 +5,7 @@
 #include "data/widgets/lic_item.h"
 #include "data/widgets/ui_show_reward.h"
 #include "engine/assets/localization.h"
+#include "engine/core/strings.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -134,10 +135,7 @@ void UiDailyReward::Draw(State state) {
 // it apart from the clock in a single line of text, and the clock keeps the full size.
 void UiDailyReward::ShowTimer(std::string_view shown) {
     const size_t lineBreak = shown.find('\n');
-    const std::string_view firstLine = lineBreak == std::string_view::npos ? "" : shown.substr(0, lineBreak);
-    const size_t from = firstLine.find_first_not_of(' ');
-    txtCaption->SetText(
-        from == std::string_view::npos ? "" : firstLine.substr(from, firstLine.find_last_not_of(' ') + 1 - from));
+    txtCaption->SetText(lineBreak == std::string_view::npos ? "" : Trim(shown.substr(0, lineBreak), " "));
     txtTimer->SetText(lineBreak == std::string_view::npos ? shown : shown.substr(lineBreak + 1));
 }
 
