@@ -42,6 +42,15 @@ bool StartsInClearAir(Vec3 center, Vec3 scale, const Object& background) {
     return center.y - scale.y > highest + kStartClearance;
 }
 
+// The result's total leaves hidden rewards out, so hidden money would be paid without being shown.
+void RequireNoHiddenMoney(AssetCheck& check, std::string_view where, const std::vector<StageReward>& rewards) {
+    for (const StageReward& reward : rewards) {
+        check.Require(!reward.isHide || !IsCurrency(reward.rewardableQ.id),
+                      "{}: a hidden reward pays \"{}\", which the result's total would leave out", where,
+                      reward.rewardableQ.id);
+    }
+}
+
 // A mine that goes off is nobody's kill.
 bool CanBeCountedOn(const Object& enemy) {
     const auto* item = enemy.Get<DeployItem>();
@@ -98,6 +107,7 @@ private:
         }
         Require(hasStarForClearing, "without a visible Clear reward a win may not open the next stage");
         Require(stars <= kMostStars, "more than {} rewards are visible", kMostStars);
+        RequireNoHiddenMoney(check, path, data.rewardConditions());
     }
 
     void CheckZones() {
@@ -237,6 +247,9 @@ void CheckStageFiles(AssetCheck& check) {
         } catch (const Error& error) {
             check.Fail("{}: {}", path, error.what());
         }
+    }
+    for (const Stage* stored : Templates::Get().LoadAll<Stage>("Stages/Scenarios")) {
+        RequireNoHiddenMoney(check, stored->object().name, stored->rewards);
     }
 }
 

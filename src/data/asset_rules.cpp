@@ -25,10 +25,6 @@ const Manager& Shipped() {
     return *manager;
 }
 
-bool IsCurrency(std::string_view id) {
-    return id == Balance::ID_GOLD || id == Balance::ID_RUBY;
-}
-
 bool IsPaidElsewhere(std::string_view id) {
     return id == Balance::ID_AD || id == Balance::ID_IAP;
 }
@@ -255,6 +251,10 @@ void CheckPooledNames(AssetCheck& check) {
 }
 
 }  // namespace
+
+bool IsCurrency(std::string_view id) {
+    return id == Balance::ID_GOLD || id == Balance::ID_RUBY;
+}
 
 void RequireGrantable(AssetCheck& check, std::string_view where, std::string_view id) {
     const bool isOwnable = Rewardable::S(std::string(id), 0, 0).r() && !IsPaidElsewhere(id);

@@ -13,4 +13,6 @@ void RegisterDataRules(Registry& registry);
 // owned.
 void RequireGrantable(AssetCheck& check, std::string_view where, std::string_view id);
 
+bool IsCurrency(std::string_view id);
+
 }  // namespace vantoria

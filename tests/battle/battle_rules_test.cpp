@@ -27,6 +27,8 @@ TEST(BattleRules, EachTrapInTheBattlesAssetsIsNamed) {
          R"("name": "battle", "Area": {})", "the pilots need a Battle zone"},
         {"templates/Combat/FlightSetup.json", R"("kite_a", "midge_a")", R"("kite_a", "wraith_a")",
          R"(generated stage 7 fields "wraith_a" before a stage brings it in)"},
+        {"stages/000.json", R"("gold", "rewardableQ": 110 })", R"("gold", "rewardableQ": 110, "isHide": true })",
+         R"(000.json: a hidden reward pays "gold")"},
         {"tables/marks.json", R"({ "type": "Tank",)", R"({ "type": "None",)", "the mark Tank has no icon"},
         {"templates/Battle/_Result.json", R"("useTimeScale": false, "completeCallback")",
          R"("useTimeScale": true, "completeCallback")", "would stand still with the clock"},
