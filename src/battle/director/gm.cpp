@@ -11,6 +11,7 @@
 #include "combat/vehicles/vehicle_part.h"
 #include "data/user.h"
 #include "data/widgets/ui_loading.h"
+#include "data/widgets/ui_show_reward.h"
 #include "engine/assets/templates.h"
 #include "engine/core/number_text.h"
 #include "engine/device/device.h"
@@ -76,6 +77,7 @@ void GM::CheckAsset(AssetCheck& check) const {
 
 void GM::OnCreate() {
     ins = this;
+    UIShowReward::HoldBack(*this);
     Device::Get().onBackground.Subscribe(*this, [this](bool isLeaving) {
         if (isLeaving) TogglePause(true);
     });

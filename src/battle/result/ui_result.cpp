@@ -8,6 +8,7 @@
 #include "data/user.h"
 #include "data/widgets/lic_item.h"
 #include "data/widgets/lic_stage_reward.h"
+#include "data/widgets/ui_show_reward.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
 #include "foundation/animation/tween_system.h"
@@ -164,6 +165,7 @@ void UiResult::AddTotalReward(const StageReward& condition) {
 void UiResult::Show() {
     if (!stage) return;
     isShown = true;
+    UIShowReward::LetGo();
     root_timeAttack->SetActive(isTimeAttack());
     root_default->SetActive(!isTimeAttack());
     if (isTimeAttack()) return uiScore->SetActive(true);

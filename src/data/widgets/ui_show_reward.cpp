@@ -30,7 +30,18 @@ void UIShowReward::OnCreate() {
     prefab->SetActive(false);
 }
 
+void UIShowReward::OnStart() {
+    if (!holdingBack) LetGo();
+}
+
+void UIShowReward::LetGo() {
+    holdingBack = nullptr;
+    if (!ins) return;
+    for (; !heldBack.empty(); heldBack.pop_front()) ins->Show(std::move(heldBack.front()));
+}
+
 void UIShowReward::Show(std::vector<Rewardable::Q> rewards) {
+    if (holdingBack) return heldBack.push_back(std::move(rewards));
     if (root->activeSelf()) return queue.push_back(std::move(rewards));
     canHide = false;
     txtCloseMsg->object().SetActive(false);
