@@ -14,7 +14,7 @@ void OfferPurchase(const std::string& goodsName, const Rewardable::Q& price, std
         });
     };
     UiPopupManager::ins->ShowPopup(UiPopupManager::Type::Alert, {.desc = Translate("F1_BuyMsg", goodsName),
-                                                                 .price = GroupedText(price.q()),
+                                                                 .price = AmountText(price.q()),
                                                                  .priceIcon = price.r()->icon,
                                                                  .actOnOk = pay});
 }

@@ -2,6 +2,7 @@
 
 #include "data/balance.h"
 #include "data/user.h"
+#include "engine/core/number_text.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -22,7 +23,7 @@ void RewardGetBtn::Describe(Type<RewardGetBtn>& type) {
 void RewardGetBtn::Init(const Rewardable::Q& q, bool isBtnEnable, std::function<void()> act_onClick) {
     const Rewardable& reward = *q.r();
     img_icon->sprite = reward.icon;
-    txt_quantity->SetText(reward.icon ? std::to_string(q.q()) : JLang::ToStr(reward.fullName));
+    txt_quantity->SetText(reward.icon ? AmountText(q.q()) : JLang::ToStr(reward.fullName));
     onClick = std::move(act_onClick);
     UpdateBtn(isBtnEnable);
 }
@@ -53,7 +54,7 @@ void UI_SqaudBuy::InitPopUp() {
     const int owned = User::ins->GetRewardableSq(Balance::ID_CREWSLOT);
     const Rewardable::Q price = Balance::BuyRq(fmt::format("crewSlot_{}", owned + 1));
     img_price->sprite = price.r()->icon;
-    txt_price->SetText(std::to_string(price.q()));
+    txt_price->SetText(AmountText(price.q()));
     btn_ok->clicked.Clear();
     btn_ok->clicked.Subscribe(*this, &UI_SqaudBuy::Buy);
     btn_cancel->clicked.Clear();

@@ -2,6 +2,8 @@
 // tour leaves a picture of each there.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "combat/flight/flight.h"
 #include "data/balance.h"
 #include "data/user.h"
@@ -25,6 +27,7 @@ constexpr Stop kStops[] = {
     {"main_waiting", "tap btn_watchAd; wait 3.5; tap btn_ad_close; wait 2; back"},
     {"hangar", "tap btn_hangar"},
     {"parts", "tap btn_slot0"},
+    {"special_weapons", "back; wait 0.3; tap btn_slot3"},
     {"consumable", "back; wait 0.3; tap btn_hpC"},
     {"locked_plane", "back; tap li_plane 4"},
     {"plane_offer", "tap li_plane 2; tap btn_buyFlight"},
@@ -92,6 +95,17 @@ std::string TermsOnShow() {
     return found;
 }
 
+// Amounts are written one way, with commas between thousands: a run of four digits or more, but in an id, is one that
+// is not.
+std::string UngroupedNumbers() {
+    static const std::regex kUngrouped(R"((^|[^0-9A-Za-z,.])[0-9]{4,}($|[^0-9A-Za-z]))");
+    std::string found;
+    for (const VisibleText& shown : VisibleTexts()) {
+        if (std::regex_search(shown.text, kUngrouped)) found += shown.name + ": " + shown.text + "\n";
+    }
+    return found;
+}
+
 struct Window {
     const char* language;
     const char* size;
@@ -110,6 +124,7 @@ TEST_P(Tour, EveryScreenHolds) {
         play.Do(stop.way);
         EXPECT_EQ(play.Blemishes(), "");
         EXPECT_EQ(TermsOnShow(), "");
+        EXPECT_EQ(UngroupedNumbers(), "");
         if (folder) play.Do(fmt::format("shot {}/{}_{}_{:02}_{}.png", folder, language, size, number++, stop.name));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "battle/hud/hud_texts.h"
 #include "combat/vehicles/vehicle.h"
+#include "engine/core/number_text.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -30,7 +31,7 @@ void RewardableBtn::Init(std::shared_ptr<Rewardable::S> entry) {
 }
 
 void RewardableBtn::UpdateQuantityText() {
-    ShowFormatted(*txt_quantity, "{}", s->q);
+    txt_quantity->SetText(AmountText(s->q));
 }
 
 void RewardableBtn::UpdateCool(float ratio) {

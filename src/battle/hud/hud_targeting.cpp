@@ -5,6 +5,7 @@
 #include "combat/flight/flight.h"
 #include "engine/assets/localization.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/number_text.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -133,7 +134,7 @@ void UiHud::OnEnemyHit(Actor& actor, const DmgInfo& d) {
     hitMarkRt->SetActive(point.z > 0);
     anim->Play(d.cri ? "ani_hitMarkCri" : "ani_hitMark");
     aSource->PlayOneShot(ac_hit);
-    ShowFormatted(*txt_dmg, "{}", RoundToInt(d.dmg));
+    txt_dmg->SetText(AmountText(RoundToInt(d.dmg)));
     RectTransform::Of(*hitMarkRt).SetScreenPosition(point);
 }
 

@@ -21,7 +21,7 @@ void ShowWave(Text& text, int wave) {
 
 void ShowQuantity(Text& text, std::span<const Rewardable::Q> rQs, std::string_view id) {
     const auto found = std::ranges::find(rQs, id, &Rewardable::Q::id);
-    ShowFormatted(text, "{}", found == rQs.end() ? 0 : found->q());
+    text.SetText(AmountText(found == rQs.end() ? 0 : found->q()));
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void GetScore::Describe(Type<GetScore>& type) {
 
 void GetScore::Get(int score) {
     root->SetActive(false);
-    ShowFormatted(*txtScore, "DESTROY +{}", score);
+    txtScore->SetText("DESTROY +" + AmountText(score));
     root->SetActive(true);
 }
 

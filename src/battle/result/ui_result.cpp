@@ -9,6 +9,7 @@
 #include "data/widgets/lic_item.h"
 #include "data/widgets/lic_stage_reward.h"
 #include "data/widgets/ui_show_reward.h"
+#include "engine/core/number_text.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
 #include "foundation/animation/tween_system.h"
@@ -258,7 +259,7 @@ void UiResult::HandlerInitScore(CounterStep step) {
 }
 
 void UiResult::HandlerUpdateScore(float value) {
-    txtScore->SetText(std::to_string(static_cast<int>(value)));
+    txtScore->SetText(AmountText(static_cast<int>(value)));
 }
 
 void UiResult::EndScore() {

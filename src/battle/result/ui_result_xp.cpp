@@ -5,6 +5,7 @@
 #include "data/db.h"
 #include "data/user.h"
 #include "data/widgets/reward_icon_ui.h"
+#include "engine/core/number_text.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -66,8 +67,8 @@ void UIResultXp::Init(const Rewardable::Q& rQ) {
     txtNextLvUp->SetText(LevelText(lv));
     imgXpBar->fillAmount = Share(currentXp - getXp, nextXp);
     imgUpXpBar->fillAmount = Share(currentXp, nextXp);
-    txtXp->SetText(fmt::format("{}/{}", currentXp, nextXp));
-    txtGetXp->SetText(std::to_string(getXp));
+    txtXp->SetText(AmountText(currentXp) + "/" + AmountText(nextXp));
+    txtGetXp->SetText(AmountText(getXp));
 }
 
 void UIResultXp::Show() {
@@ -112,7 +113,7 @@ void UIResultXp::HandlerInitGetXp(CounterStep step) {
 }
 
 void UIResultXp::HandlerUpdateGetXp(float value) {
-    txtGetXp->SetText(fmt::format("+{}", static_cast<int>(value)));
+    txtGetXp->SetText("+" + AmountText(static_cast<int>(value)));
 }
 
 void UiLvUp::Describe(Type<UiLvUp>& type) {

@@ -49,7 +49,7 @@ void LICItem::ShowAnim() {
 void LICItem::ShowReward() {
     if (auto* cg = object().Get<CanvasGroup>()) cg->alpha = useShowAnim ? 0 : 1;
     imgIcon->sprite = IconOf(rQ);
-    txtCount->SetText(GroupedText(rQ.q()));
+    txtCount->SetText(AmountText(rQ.q()));
     if (rootBonus) rootBonus->SetActive(isBonus);
 }
 
@@ -77,7 +77,7 @@ void LICItemSequential::Describe(Type<LICItemSequential>& type) {
 void LICItemSequential::SetData(const std::any& data) {
     const auto& reward = std::any_cast<const Rewardable::Q&>(data);
     imgIcon->sprite = IconOf(reward);
-    txtCount->SetText(FloatText(reward.krw));
+    txtCount->SetText(AmountText(reward.q()));
 }
 
 }  // namespace vantoria

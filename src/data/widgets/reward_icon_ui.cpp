@@ -28,12 +28,12 @@ void RewardIconUi::Init(const Rewardable::Q& reward) {
     const Rewardable* kind = reward.r();
     if (!kind) return LogInfo("qr 없음 {}", reward.id);
     if (txt_title) txt_title->SetText(JLang::ToStr(kind->fullName));
-    txt_quantity->SetText(IsPlane(reward.id, *kind) ? "" : std::to_string(reward.q()));
+    txt_quantity->SetText(IsPlane(reward.id, *kind) ? "" : AmountText(reward.q()));
     img_icon->sprite = kind->icon;
 }
 
 void RewardIconUi::UpdateUI(int quantity) {
-    txt_quantity->SetText(GroupedText(quantity));
+    txt_quantity->SetText(AmountText(quantity));
 }
 
 void RewardIconsUi::Describe(Type<RewardIconsUi>& type) {

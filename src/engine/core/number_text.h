@@ -11,6 +11,11 @@ namespace vantoria {
 std::string FloatText(float value);
 // With commas between thousands, a half rounded away from zero: "48,250", "1,234.5".
 std::string GroupedText(double value, int decimals = 0);
+// How every whole amount that a player reads is written, wherever it is shown: a price, a reward, a count, a score or
+// damage. Commas between thousands, "12,500".
+inline std::string AmountText(double value) {
+    return GroupedText(value);
+}
 // The same rounding without the commas.
 std::string FixedText(double value, int decimals);
 // A whole number with leading zeros, a half rounded away from zero: "07".

@@ -27,11 +27,16 @@ Rewardable::S& RecordOf(const std::string& id) {
     return *User::ins->GetRewardableS(id);
 }
 
+// A whole value reads as every other amount does, "1,000"; a fraction keeps its digits.
+std::string ValueText(float value) {
+    return value == std::round(value) ? AmountText(value) : FloatText(value);
+}
+
 std::string DescriptionOf(const Rewardable& item) {
     std::vector<std::string> values;
     for (const Stat::Param& param : item.statParams) {
         const std::shared_ptr<Stat::S> stat = StatStatic::Find(item.statSs, param.t);
-        values.push_back(stat ? FloatText(stat->i) : "");
+        values.push_back(stat ? ValueText(stat->i) : "");
     }
     const std::vector<FormatArgument> arguments(values.begin(), values.end());
     return FormatWith(Translate(item.localizeDesc), arguments);
@@ -70,7 +75,7 @@ void UiEquipAndConsumablesConsumableLi::Init() {
 
 void UiEquipAndConsumablesConsumableLi::Init(const Rewardable::S& record) {
     Draw(&record);
-    txtQuantity->SetText(fmt::format("X{}", record.q));
+    txtQuantity->SetText("X" + AmountText(record.q));
 }
 
 void UiEquipAndConsumablesConsumableLi::Draw(const Rewardable::S* record) {
@@ -79,7 +84,7 @@ void UiEquipAndConsumablesConsumableLi::Draw(const Rewardable::S* record) {
     imgEquip->object().SetActive(isEquipped);
     imgIcon->object().SetActive(record != nullptr);
     if (record) imgIcon->sprite = Consumable(record->id).icon;
-    txtQuantity->SetText(record ? std::to_string(record->q) : "");
+    txtQuantity->SetText(record ? AmountText(record->q) : "");
 }
 
 void UiEquipAndConsumablesConsumableLi::ClickInfo() {
@@ -119,7 +124,7 @@ void UIConsumableInfo::Show(const std::string& shown) {
     txtDesc->SetText(DescriptionOf(item));
     txtPack->SetText(Translate("F1_BuyPack", item.cntPerPack));
     imgPrice->sprite = rQ.r()->icon;
-    txtPrice->SetText(GroupedText(rQ.q()));
+    txtPrice->SetText(AmountText(rQ.q()));
     HandlerMoneyChanged();
     root->SetActive(true);
     VantoriaEvent::UpdateConsumable();
@@ -128,7 +133,7 @@ void UIConsumableInfo::Show(const std::string& shown) {
 void UIConsumableInfo::HandlerMoneyChanged() {
     if (rQ.id.empty()) return;
     imgUserMoney->sprite = rQ.r()->icon;
-    txtUserMoney->SetText(GroupedText(User::ins->GetRewardableSq(rQ.id)));
+    txtUserMoney->SetText(AmountText(User::ins->GetRewardableSq(rQ.id)));
 }
 
 void UIConsumableInfo::ClickBuy() {

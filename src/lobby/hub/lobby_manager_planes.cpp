@@ -104,7 +104,7 @@ void LobbyManager::LabelBuyButton(bool isUnlocked) {
     const Rewardable::Q price = Balance::BuyRq(v->object().name);
     btn_buyFlight->interactable = isUnlocked;
     img_buyFlight->sprite = price.r()->icon;
-    txt_buyFlight->SetText(GroupedText(price.q()));
+    txt_buyFlight->SetText(AmountText(price.q()));
 }
 
 void LobbyManager::OnClick_flightSelector() {

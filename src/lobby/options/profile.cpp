@@ -3,6 +3,7 @@
 #include "data/balance.h"
 #include "data/db.h"
 #include "data/user.h"
+#include "engine/core/number_text.h"
 #include "engine/core/word_characters.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
@@ -51,7 +52,7 @@ void UiPlayerInfo::Redraw() {
     const int start = tables.LvToStartXp(lv);
     const int earned = user.GetXp() - start, needed = tables.LvToStartXp(lv + 1) - start;
     imgLvXpBar->fillAmount = InverseLerp(0, needed, earned);
-    txtLvXp->SetText(fmt::format("{}/{}", earned, needed));
+    txtLvXp->SetText(AmountText(earned) + "/" + AmountText(needed));
 }
 
 void UiPlayerProfile::Describe(Type<UiPlayerProfile>& type) {

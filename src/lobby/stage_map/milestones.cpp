@@ -3,6 +3,7 @@
 #include "data/balance.h"
 #include "data/user.h"
 #include "data/widgets/lic_item.h"
+#include "engine/core/number_text.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -76,7 +77,7 @@ void LICTimeAttackReward::Init() {
     const User& user = *User::ins;
     const int score = timeAttackReward.score;
     const bool isReached = user.GetRecordSv(Record::Type::TimeAttakHighScore) >= static_cast<float>(score);
-    object().Get<MilestoneCard>()->Show(std::to_string(score), &timeAttackReward, isReached,
+    object().Get<MilestoneCard>()->Show(AmountText(score), &timeAttackReward, isReached,
                                         user.IsGetTimeAttackReward(timeAttackReward));
 }
 

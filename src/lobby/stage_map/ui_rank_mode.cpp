@@ -3,6 +3,7 @@
 #include "data/balance.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
+#include "engine/core/number_text.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -47,8 +48,8 @@ void UiRankMode::OnCreate() {
 
 void UiRankMode::Init() {
     const auto best = static_cast<int64_t>(User::ins->GetRecordSv(Record::Type::TimeAttakHighScore));
-    txtHighScore->SetText(std::to_string(best));
-    txtRewardHighScore->SetText(std::to_string(best));
+    txtHighScore->SetText(AmountText(best));
+    txtRewardHighScore->SetText(AmountText(best));
 
     PoolManager::ins->ReturnObjsToPool(trLICCrewSlots);
     for (const CrewSlotRow& slot : Balance::ins->priceCrewSlots) {

@@ -82,7 +82,7 @@ void LICShop::Init() {
 void LICShop::DrawGoods() {
     const Rewardable& goods = *getQ.r();
     if (txtName) txtName->SetText(Translate(goods.localizeName));
-    if (txtGet) txtGet->SetText(GroupedText(getQ.krw));
+    if (txtGet) txtGet->SetText(AmountText(getQ.krw));
     if (imgIcon) imgIcon->sprite = goods.icon;
     if (btnDetail) btnDetail->SetActive(useDeatil);
 
@@ -104,7 +104,7 @@ void LICShop::DrawPrice() {
 
 std::string LICShop::PriceText() const {
     if (priceQ.id == Balance::ID_AD) return Translate("WatchAd");
-    if (priceQ.id != Balance::ID_IAP) return GroupedText(priceQ.krw);
+    if (priceQ.id != Balance::ID_IAP) return AmountText(priceQ.krw);
     const StoreProduct* product = IAPManager::Instance->GetProduct(shopBalance.productId);
     return product ? product->localizedPriceString : "Buy";
 }

@@ -62,7 +62,7 @@ TEST_F(RewardWidgets, APlaneHasNoCountAndAnUnknownRewardChangesNothing) {
     RewardIconUi& icon = Add<RewardIconUi>("Ui/RewardIcon");
     icon.Init(Q("gold", 1200));
     icon.Init(Q("nothing", 3));
-    EXPECT_EQ(icon.txt_quantity->text(), "1200");
+    EXPECT_EQ(icon.txt_quantity->text(), "1,200");
     icon.UpdateUI(1234567);
     EXPECT_EQ(icon.txt_quantity->text(), "1,234,567");
     icon.Init(Q("glider_a", 1));

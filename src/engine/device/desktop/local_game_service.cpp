@@ -77,7 +77,7 @@ int64_t StartOf(GameService::ScoreSpan span) {
 
 void FillRow(Object& row, const Score& score) {
     const std::time_t date = score.date;
-    Ref(Ref(row.Find("txtScore"))->Get<Text>())->SetText(GroupedText(static_cast<double>(score.value)));
+    Ref(Ref(row.Find("txtScore"))->Get<Text>())->SetText(AmountText(static_cast<double>(score.value)));
     Ref(Ref(row.Find("txtDate"))->Get<Text>())->SetText(fmt::format("{:%Y-%m-%d}", fmt::gmtime(date)));
 }
 
