@@ -135,7 +135,10 @@ void UiHud::OnEnemyHit(Actor& actor, const DmgInfo& d) {
     anim->Play(d.cri ? "ani_hitMarkCri" : "ani_hitMark");
     aSource->PlayOneShot(ac_hit);
     txt_dmg->SetText(AmountText(RoundToInt(d.dmg)));
-    RectTransform::Of(*hitMarkRt).SetScreenPosition(point);
+    // A hit beyond the aiming circle shows on its edge, as a mark would, where its number is still on the screen.
+    RectTransform& marker = RectTransform::Of(*hitMarkRt);
+    marker.SetScreenPosition(point);
+    marker.anchoredPosition = ClampLength(marker.anchoredPosition, circleRadius);
 }
 
 }  // namespace vantoria

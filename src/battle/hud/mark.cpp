@@ -115,14 +115,21 @@ std::optional<Vec2> Mark::distanceTextPlace() const {
     return markRt->anchoredPosition + RectTransform::Of(txt_dist->object()).anchoredPosition;
 }
 
+// Of two at the same distance, such as an objective's flag on its target, the one listed first keeps its text.
 void Mark::YieldToNearer(std::span<const std::unique_ptr<Mark>> marks) {
     const std::optional<Vec2> place = distanceTextPlace();
     if (!place) return;
-    const auto covers = [&](const std::unique_ptr<Mark>& other) {
-        const std::optional<Vec2> theirs = other->dist < dist ? other->distanceTextPlace() : std::nullopt;
-        return theirs && all(lessThan(abs(*theirs - *place), kDistanceTextSize));
-    };
-    txt_dist->SetEnabled(std::ranges::none_of(marks, covers));
+    bool isCovered = false, isListedBefore = true;
+    for (const std::unique_ptr<Mark>& other : marks) {
+        if (other.get() == this) {
+            isListedBefore = false;
+            continue;
+        }
+        const bool isNearer = other->dist < dist || (other->dist == dist && isListedBefore);
+        const std::optional<Vec2> theirs = isNearer ? other->distanceTextPlace() : std::nullopt;
+        isCovered |= theirs && all(lessThan(abs(*theirs - *place), kDistanceTextSize));
+    }
+    txt_dist->SetEnabled(!isCovered);
 }
 
 void Mark::UpdateGauge() {

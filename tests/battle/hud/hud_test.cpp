@@ -3,14 +3,17 @@
 #include "battle/controls/ui_virtual_controller.h"
 #include "battle/hud/ui_hud.h"
 #include "battle/hud/ui_sequential.h"
+#include "combat/actors/damage.h"
 #include "combat/battle_link.h"
 #include "combat/flight/flight.h"
 #include "drive/buttons.h"
 #include "engine/assets/templates.h"
+#include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "foundation/pool_manager.h"
 #include "support/playthrough.h"
 
@@ -42,6 +45,11 @@ protected:
         target.SetLocalPosition(offset);
         play.Do("wait 0.05");
         return *target.Get<Destroyable>();
+    }
+
+    // With VANTORIA_SHOTS set to a folder, a test leaves pictures of the display there.
+    void TakeShot(std::string_view name) {
+        if (const char* folder = std::getenv("VANTORIA_SHOTS")) play.Do(fmt::format("shot {}/{}.png", folder, name));
     }
 
     static UiHud& hud() { return *UiHud::ins; }
@@ -222,6 +230,57 @@ TEST_F(HudTest, ARepeatOfTheNewestNoticePunchesItAgainInsteadOfStackingACopy) {
     EXPECT_EQ(linesSaying("Still cooling down."), 1);
     play.Do("wait 1");
     EXPECT_EQ(linesSaying("Still cooling down."), 0);
+}
+
+// The display over a long fight: warnings that keep coming, and a target at the edge of the aiming circle.
+TEST_F(HudTest, WarningsStayInThreeLinesAtTheTopOfTheAimingCircle) {
+    using enum UiSequential::Type;
+    play.Do("wait 4");  // Until the mission's caption has gone.
+    for (int i = 0; i < 11; ++i) {
+        UiSequential::ins->Add(Warning, i % 2 == 0 ? "Out of ammunition" : "Reloading");
+        play.Do("wait 0.15");
+    }
+    play.Do("wait 0.3");
+    TakeShot("warnings");
+    const float lowest = 0.75F * Screen::Get().size().y;
+    int lines = 0;
+    for (const VisibleText& shown : VisibleTexts()) {
+        if (shown.text != "Out of ammunition" && shown.text != "Reloading") continue;
+        ++lines;
+        EXPECT_GE(shown.rect.min().y, lowest) << shown.text << " reaches down into the aiming circle";
+    }
+    EXPECT_EQ(lines, 3);
+}
+
+// Wherever the target is, its name and the damage done to it can be read in full.
+TEST_F(HudTest, TheTargetsNameAndTheDamageStayOnTheScreen) {
+    const auto readable = [](std::string_view name, std::string_view words) {
+        const std::vector<VisibleText> texts = VisibleTexts();
+        const auto found = std::ranges::find(texts, name, &VisibleText::name);
+        return found != texts.end() && found->text == words && found->fits;
+    };
+    play.Do("wait 4");
+    Destroyable& enemy = PutUp("R", {0, 0, -300});
+    enemy.fullName = {"Black Zeppelin", "Black Zeppelin"};
+    enemy.object().SetLocalPosition({0, 0, 300});
+    play.Do("wait 0.3");
+    const Mark& mark = *hud().FindMark(enemy);
+    for (float below = 0; mark.markRt->anchoredPosition.y > -600 && below < 400; below += 4) {
+        enemy.object().SetLocalPosition({0, -below, 300});
+        play.Do("wait 0.02");
+    }
+    play.Do("wait 1");
+    ASSERT_TRUE(mark.isLOS);
+    ASSERT_EQ(plane().enemy.get(), &enemy);
+    TakeShot("target_below");
+    EXPECT_TRUE(readable("txt_trackingName", "Black Zeppelin")) << "at the bottom of the circle";
+
+    // A shot that hits beyond the edge of the screen.
+    Destroyable& beside = PutUp("R", {360, 90, 300});
+    hud().OnEnemyHit(beside, DmgInfo{.dmg = 12345});
+    play.Do("wait 0.1");
+    TakeShot("hit_beside");
+    EXPECT_TRUE(readable("txt_dmg", "12,345"));
 }
 
 }  // namespace
