@@ -283,5 +283,30 @@ TEST_F(HudTest, TheTargetsNameAndTheDamageStayOnTheScreen) {
     EXPECT_TRUE(readable("txt_dmg", "12,345"));
 }
 
+TEST_F(HudTest, TheScoreOfAKillStandsOutsideTheAimingCircle) {
+    play.Do("wait 4");
+    PutUp("R", {0, 0, 300});
+    hud().GetScore(1250);
+    play.Do("wait 0.3");
+    TakeShot("kill_score");
+    const std::vector<VisibleText> texts = VisibleTexts();
+    const auto score = std::ranges::find(texts, "DESTROY +1,250", &VisibleText::text);
+    ASSERT_NE(score, texts.end());
+    const Rect circle = RectTransform::Of(*hud().object().FindBelow("circle")).screenRect();
+    const Vec2 center = circle.center();
+    const float radius = circle.width / 2;
+    const Vec2 nearest = glm::clamp(center, score->rect.min(), score->rect.max());
+    EXPECT_GT(distance(nearest, center), radius);
+}
+
+// An objective's flag lies on its target, and the two would write their distance on top of each other.
+TEST_F(HudTest, AFlagOnItsTargetLeavesTheDistanceToTheTargetsMark) {
+    Destroyable& enemy = PutUp("R", {0, 0, 300});
+    hud().AddMark(MarkType::Objective, enemy.object(), nullptr, true, false, true, "");
+    play.Do("wait 0.3");
+    const auto isDistance = [](const VisibleText& each) { return each.name == "txt_dist"; };
+    EXPECT_EQ(std::ranges::count_if(VisibleTexts(), isDistance), 1);
+}
+
 }  // namespace
 }  // namespace vantoria
