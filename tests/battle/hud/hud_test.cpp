@@ -301,9 +301,11 @@ TEST_F(HudTest, TheScoreOfAKillStandsOutsideTheAimingCircle) {
 
 // An objective's flag lies on its target, and the two would write their distance on top of each other.
 TEST_F(HudTest, AFlagOnItsTargetLeavesTheDistanceToTheTargetsMark) {
+    play.Do("wait 4");
     Destroyable& enemy = PutUp("R", {0, 0, 300});
     hud().AddMark(MarkType::Objective, enemy.object(), nullptr, true, false, true, "");
-    play.Do("wait 0.3");
+    play.Do("wait 1");
+    TakeShot("flag");
     const auto isDistance = [](const VisibleText& each) { return each.name == "txt_dist"; };
     EXPECT_EQ(std::ranges::count_if(VisibleTexts(), isDistance), 1);
 }
