@@ -33,6 +33,13 @@ const Object& HitMarkAnchor(const Actor& actor) {
     return isOnBody && actor.object().childCount() > 0 ? actor.object().child(0) : actor.object();
 }
 
+// The marker stays on the hit, but the number of a hit beyond the aiming circle stands on its edge, where it can be
+// read in full. Where the number stands beside the marker is its parent's place.
+void PlaceDamage(const RectTransform& marker, RectTransform& number, float circleRadius) {
+    const Vec2 beside = marker.anchoredPosition + RectTransform::Of(*number.object().parent()).anchoredPosition;
+    number.anchoredPosition = ClampLength(beside, circleRadius) - beside;
+}
+
 }  // namespace
 
 Mark* UiHud::GetFrontEnemyMark() const {
@@ -135,10 +142,9 @@ void UiHud::OnEnemyHit(Actor& actor, const DmgInfo& d) {
     anim->Play(d.cri ? "ani_hitMarkCri" : "ani_hitMark");
     aSource->PlayOneShot(ac_hit);
     txt_dmg->SetText(AmountText(RoundToInt(d.dmg)));
-    // A hit beyond the aiming circle shows on its edge, as a mark would, where its number is still on the screen.
     RectTransform& marker = RectTransform::Of(*hitMarkRt);
     marker.SetScreenPosition(point);
-    marker.anchoredPosition = ClampLength(marker.anchoredPosition, circleRadius);
+    PlaceDamage(marker, RectTransform::Of(txt_dmg->object()), circleRadius);
 }
 
 }  // namespace vantoria
