@@ -60,7 +60,7 @@ void LICStarReward::Describe(Type<LICStarReward>& type) {
 
 void LICStarReward::Init() {
     const User& user = *User::ins;
-    object().Get<MilestoneCard>()->Show(std::to_string(starReward.star), &starReward, user.s.star >= starReward.star,
+    object().Get<MilestoneCard>()->Show(AmountText(starReward.star), &starReward, user.s.star >= starReward.star,
                                         user.IsGetStarReward(starReward));
 }
 

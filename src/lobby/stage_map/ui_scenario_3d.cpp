@@ -4,6 +4,7 @@
 #include "data/user.h"
 #include "engine/assets/localization.h"
 #include "engine/core/letter_case.h"
+#include "engine/core/number_text.h"
 #include "engine/scene/type.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/button.h"
@@ -200,7 +201,7 @@ void UIStageStarInfo::Describe(Type<UIStageStarInfo>& type) {
 }
 
 void UIStageStarInfo::OnStart() {
-    txtTotalStar->SetText(std::to_string(User::ins->s.star));
+    txtTotalStar->SetText(AmountText(User::ins->s.star));
 }
 
 }  // namespace vantoria
