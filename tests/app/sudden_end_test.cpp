@@ -142,6 +142,31 @@ TEST(SuddenEnd, AFullDiskIsReportedAndLosesNeitherTheSaveNorAPaidPurchase) {
     EXPECT_EQ(Owned("ruby"), rubies + kRubiesInAPack);
 }
 
+// Something else where the save goes is no matter of free space, and a whole stage must not go by unsaved and untold.
+TEST(SuddenEnd, WhileSavesFailEachPurchaseRemindsThePlayerOfTheTrueCause) {
+    LobbyVisit play;
+    play.Own("gold", kFortune);
+    play.Do(kOpenKitShop);
+    const std::filesystem::path obstacle = play.dataFolder() / "preferences.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    const std::string told = Translate("SaveFailedBlockedMsg");
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        play.Do("tap btn_buyPack; wait 0.5");
+        EXPECT_TRUE(play.Shows(told)) << purchase;
+        EXPECT_FALSE(play.Shows(Translate("SaveFailedMsg"))) << purchase;
+        play.Do("wait 6");
+        EXPECT_FALSE(play.Shows(told)) << purchase;
+    }
+    EXPECT_EQ(play.TakeErrors(), 1);
+
+    std::filesystem::remove(obstacle);
+    const int kits = Owned("hpA");
+    play.Do("wait 2.5");
+    play.Restart();
+    play.Do("until scene 2_lobby 15");
+    EXPECT_EQ(Owned("hpA"), kits);
+}
+
 TEST(SuddenEnd, ASecondCopyOfTheProgramSaysWhyItWillNotStartAndLeavesTheSaveAlone) {
     const LobbyVisit play;
     const auto save = [&] { return ReadFile(play.dataFolder() / "preferences.json"); };
