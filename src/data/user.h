@@ -18,6 +18,8 @@ public:
     using Cloud = SaveRecords;
 
     static constexpr const char* CLOUD_FILE_NAME = "vnt_data";
+    // What the profile's field takes. A save or a cloud document may hold more, which is cut back to this on loading.
+    static constexpr int kNickCharacterLimit = 16;
 
     static inline Ref<User> ins;
 
@@ -115,6 +117,7 @@ private:
     void Take(Cloud records);
     void SaveAndReload();
     void SelectPlayablePlane();
+    void DropUnknownCrew();
     void ApplyOptions();
     Rewardable::S& EntryOf(std::string_view id);
     void Apply(const Rewardable::Q& quantity, bool isSubstract);

@@ -1,7 +1,9 @@
 // User: loading, saving and identity.
 #include "data/stored_save.h"
+#include "data/template_ids.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
+#include "engine/core/utf8.h"
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
 #include "engine/scene/type.h"
@@ -43,6 +45,8 @@ void User::LoadLocal() {
         Take(ReadSave(preferences.GetString(kProfileKey), preferences.GetString(kProgressKey)));
     }
     SelectPlayablePlane();
+    DropUnknownCrew();
+    s.nick = FirstCharacters(s.nick, kNickCharacterLimit);
     if (s.nick.empty()) s.nick = kDefaultNick;
     s.xp = GetXp();
     UpdateUserStar();
@@ -66,6 +70,11 @@ void User::SelectPlayablePlane() {
     if (other == sl.vehicleSs.end()) return;
     std::swap(s.vehicleSs.front(), *other);
     std::erase(sl.crewIds, s.vehicleSs.front()->id);
+}
+
+// A crew seat held by a plane that this version cannot show or fly could be neither seen nor freed.
+void User::DropUnknownCrew() {
+    std::erase_if(sl.crewIds, [](const std::string& id) { return !FindTemplate(Statics::vehiclePath, id); });
 }
 
 void User::ApplyOptions() {
