@@ -210,6 +210,18 @@ TEST(Save, ABadCloudDocumentChangesNothingAndAGoodOneReplacesBothRecords) {
     EXPECT_EQ(row.s().buyCnt, 1);
 }
 
+TEST(Save, WhatACloudDocumentHoldsReachesTheLogAsText) {
+    TestGame game;
+    const std::string spoiled = ReplaceAll(kProgress, "5242508834427387904", "\xFF\xFE");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(User::ins->SetCloudData(R"({"s":)" + kProfile + R"(,"sl":)" + spoiled + "}"));
+    LogWarning("이미 보유한 기체 입니다. {}\x1B[2J\nerror: a line of its own", "pipit_a");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(R"(\xFF)"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\xFF'), std::string::npos) << log;
+    EXPECT_NE(log.find(R"(이미 보유한 기체 입니다. pipit_a\x1B[2J\x0Aerror)"), std::string::npos) << log;
+}
+
 // Readable saves that the fuzzer found to break the game. Each plays a battle, uses its item, and shows the stars of
 // the first area after it.
 TEST(Save, AnOddButReadableOnePlaysABattleAndItsItemAndShowsTheStages) {
