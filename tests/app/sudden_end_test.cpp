@@ -173,6 +173,9 @@ TEST(SuddenEnd, ASecondCopyOfTheProgramSaysWhyItWillNotStartAndLeavesTheSaveAlon
     const auto before = save();
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vantoria");
     const auto startAnother = [&] {
+        // Without a window system, as a script starts it, the refusal waits for nobody to close its box.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
         execl(program.c_str(), "vantoria", "--data-dir", play.dataFolder().c_str(), nullptr);
     };
     EXPECT_EXIT(startAnother(), testing::ExitedWithCode(1), "already running");
