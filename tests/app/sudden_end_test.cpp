@@ -7,6 +7,8 @@
 #include <csignal>
 #include <thread>
 
+#include "app/launch.h"
+#include "combat/flight/flight.h"
 #include "data/balance.h"
 #include "data/stored_save.h"
 #include "data/user.h"
@@ -17,6 +19,7 @@
 #include "services/purchases/iap_manager.h"
 #include "support/lobby_visit.h"
 #include "support/owned.h"
+#include "support/sortie.h"
 
 namespace vantoria {
 namespace {
@@ -165,6 +168,27 @@ TEST(SuddenEnd, WhileSavesFailEachPurchaseRemindsThePlayerOfTheTrueCause) {
     play.Restart();
     play.Do("until scene 2_lobby 15");
     EXPECT_EQ(Owned("hpA"), kits);
+}
+
+TEST(SuddenEnd, WhileSavesFailTheLobbyRemindsThePlayerAfterABattle) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 60}])"));
+    sortie.TakeOff();
+    std::filesystem::create_directory(sortie.play.dataFolder() / "preferences.json.tmp");
+    const std::string told = Translate("SaveFailedBlockedMsg");
+    User::ins->UpdateNick("Ace");
+    sortie.Do("wait 0.5");
+    EXPECT_TRUE(sortie.play.Shows(told));
+    sortie.Do("wait 6");
+    ASSERT_FALSE(sortie.play.Shows(told));
+
+    // Back to the lobby that a player sees, with its toasts.
+    const auto lobby = GameEngineOptions().assetFolders.front() / "scenes/2_lobby.json";
+    sortie.AddAsset("scenes/2_lobby.json", ReadFile(lobby).value());
+    Sortie::Kill(sortie.player());
+    ASSERT_EQ(sortie.AwaitResult(6), "fail");
+    sortie.Do("until button GM.Restart 3; tap GM.Restart; until scene 2_lobby 1; wait 0.5");
+    EXPECT_TRUE(sortie.play.Shows(told));
+    EXPECT_EQ(sortie.play.TakeErrors(), 1);
 }
 
 TEST(SuddenEnd, ASecondCopyOfTheProgramSaysWhyItWillNotStartAndLeavesTheSaveAlone) {
