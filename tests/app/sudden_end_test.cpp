@@ -16,6 +16,8 @@
 #include "engine/core/random.h"
 #include "engine/device/desktop/stand_ins.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/inspection.h"
+#include "foundation/widgets/notices.h"
 #include "services/purchases/iap_manager.h"
 #include "support/lobby_visit.h"
 #include "support/owned.h"
@@ -168,6 +170,22 @@ TEST(SuddenEnd, WhileSavesFailEachPurchaseRemindsThePlayerOfTheTrueCause) {
     play.Restart();
     play.Do("until scene 2_lobby 15");
     EXPECT_EQ(Owned("hpA"), kits);
+}
+
+TEST(SuddenEnd, EachCauseOfAFailedSaveFitsItsToastInBothLanguages) {
+    for (const char* language : {"en", "ko"}) {
+        LobbyVisit play(fmt::format("--language {}", language));
+        for (const char* term : {"SaveFailedMsg", "SaveFailedDeniedMsg", "SaveFailedBlockedMsg", "SaveFailedInUseMsg",
+                                 "SaveFailedDiskMsg"}) {
+            ShowToastOf(term);
+            play.Do("wait 0.4");
+            const std::vector<VisibleText> shown = VisibleTexts();
+            const auto toast = std::ranges::find(shown, Translate(term), &VisibleText::text);
+            ASSERT_NE(toast, shown.end()) << language << " " << term;
+            EXPECT_TRUE(toast->fits) << language << " " << term;
+            play.Do("wait 3");
+        }
+    }
 }
 
 TEST(SuddenEnd, WhileSavesFailTheLobbyRemindsThePlayerAfterABattle) {
