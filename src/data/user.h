@@ -18,8 +18,6 @@ public:
     using Cloud = SaveRecords;
 
     static constexpr const char* CLOUD_FILE_NAME = "vnt_data";
-    // What the profile's field takes. A save or a cloud document may hold more, which is cut back to this on loading.
-    static constexpr int kNickCharacterLimit = 16;
 
     static inline Ref<User> ins;
 

@@ -3,7 +3,6 @@
 #include "data/template_ids.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
-#include "engine/core/utf8.h"
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
 #include "engine/scene/type.h"
@@ -46,7 +45,6 @@ void User::LoadLocal() {
     }
     SelectPlayablePlane();
     DropUnknownCrew();
-    s.nick = FirstCharacters(s.nick, kNickCharacterLimit);
     if (s.nick.empty()) s.nick = kDefaultNick;
     s.xp = GetXp();
     UpdateUserStar();

@@ -104,13 +104,13 @@ TEST(Save, AHugeNicknameIsCutToTheFieldsLimitAndCrewOfUnknownPlanesIsDropped) {
     StartWith(engine, Store(ReplaceAll(kProfile, R"(에이스 \"1\")", huge),
                             ReplaceAll(kProgress, R"(["kestrel_a"])", R"(["future_a","kestrel_a","../x"])")));
     EXPECT_EQ(Preferences::Get().recovery(), Recovery::None);
-    EXPECT_EQ(User::ins->s.nick, "에이스" + std::string(User::kNickCharacterLimit - 3, 'x'));
+    EXPECT_EQ(User::ins->s.nick, "에이스" + std::string(ProfileRecord::kNickCharacterLimit - 3, 'x'));
     EXPECT_EQ(User::ins->sl.crewIds, std::vector<std::string>{"kestrel_a"});
     EXPECT_LT(Preferences::Get().GetString("s").size(), 2000);
 
     EXPECT_TRUE(User::ins->SetCloudData(R"({"s":)" + ReplaceAll(kProfile, R"(에이스 \"1\")", huge) + R"(,"sl":)" +
                                         kProgress + "}"));
-    EXPECT_EQ(CharacterCount(User::ins->s.nick), User::kNickCharacterLimit);
+    EXPECT_EQ(CharacterCount(User::ins->s.nick), ProfileRecord::kNickCharacterLimit);
 }
 
 std::vector<std::pair<const char*, std::string>> DamagedFiles() {
