@@ -13,6 +13,8 @@ is_present() {
     case $1 in
         ninja-build) command -v ninja ;;
         xvfb) command -v Xvfb && command -v xvfb-run ;;
+        xfonts-base) [ -d /usr/share/fonts/X11/misc ] ;;
+        x11-utils) command -v xwininfo ;;
         libsdl2-dev) pkg-config --exists sdl2 ;;
         libsdl2-image-dev) pkg-config --exists SDL2_image ;;
         libgles-dev) pkg-config --exists glesv2 ;;

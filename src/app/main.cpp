@@ -5,6 +5,7 @@
 #include "engine/assets/asset_check.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/device/refusal.h"
 #include "engine/device/screen.h"
 
 namespace vantoria {
@@ -54,13 +55,16 @@ void Play(const LaunchOptions& options, WallClock::time_point launched) {
 int main(int argc, char** argv) {
     using namespace vantoria;
     const auto launched = WallClock::now();
+    std::optional<LaunchOptions> options;
     try {
-        const auto options = ReadCommandLine(argc, argv, Program::Player);
+        options = ReadCommandLine(argc, argv, Program::Player);
         if (options && options->onlyCheckAssets) return CheckAssets(options->engine);
         if (options) Play(*options, launched);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vantoria: {}\n", error.what());
+        // The asset check is a tool of the command line, and is run by scripts.
+        if (!options || !options->onlyCheckAssets) ShowRefusal("Vantoria", error.what());
         return 1;
     }
 }

@@ -68,6 +68,9 @@ struct OptionRecord {
 };
 
 struct ProfileRecord {
+    // What the profile's field takes. A save or a cloud document may hold more, which is cut back to this on reading.
+    static constexpr int kNickCharacterLimit = 16;
+
     MaybeAbsent<std::string> uid;
     int xp = 0;  // The "xp" entry as it was at the last load.
     std::string nick;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/balance.h"
+#include "engine/core/utf8.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/type.h"
 
@@ -73,6 +74,8 @@ SaveRecords ReadRecords(const Json& profile, const Json& progress) {
     FillIn(save.sl.randomSupplyS);
     FillIn(save.sl.optionS);
     VerifySave(save);
+    // Every save would carry a nickname of megabytes to the disk again.
+    save.s.nick = FirstCharacters(save.s.nick, ProfileRecord::kNickCharacterLimit);
     // The game knows no debts, and one is no reason to give up the whole save.
     for (const auto& owned : save.s.rewardableSs) owned->q = std::max(owned->q, 0);
     return save;

@@ -115,6 +115,7 @@ private:
     void Take(Cloud records);
     void SaveAndReload();
     void SelectPlayablePlane();
+    void DropUnknownCrew();
     void ApplyOptions();
     Rewardable::S& EntryOf(std::string_view id);
     void Apply(const Rewardable::Q& quantity, bool isSubstract);

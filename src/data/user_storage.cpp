@@ -1,5 +1,6 @@
 // User: loading, saving and identity.
 #include "data/stored_save.h"
+#include "data/template_ids.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
 #include "engine/device/preferences.h"
@@ -43,6 +44,7 @@ void User::LoadLocal() {
         Take(ReadSave(preferences.GetString(kProfileKey), preferences.GetString(kProgressKey)));
     }
     SelectPlayablePlane();
+    DropUnknownCrew();
     if (s.nick.empty()) s.nick = kDefaultNick;
     s.xp = GetXp();
     UpdateUserStar();
@@ -66,6 +68,11 @@ void User::SelectPlayablePlane() {
     if (other == sl.vehicleSs.end()) return;
     std::swap(s.vehicleSs.front(), *other);
     std::erase(sl.crewIds, s.vehicleSs.front()->id);
+}
+
+// A crew seat held by a plane that this version cannot show or fly could be neither seen nor freed.
+void User::DropUnknownCrew() {
+    std::erase_if(sl.crewIds, [](const std::string& id) { return !FindTemplate(Statics::vehiclePath, id); });
 }
 
 void User::ApplyOptions() {

@@ -113,15 +113,25 @@ int ToMinuteAndSecondInt(float seconds) {
         std::clamp<int64_t>(whole / kSecondsPerMinute * 100 + whole % kSecondsPerMinute, Limits::min(), Limits::max()));
 }
 
-std::string MMSS(TimeSpan span) {
+namespace {
+
+std::string MinutesAndSeconds(TimeSpan span) {
     constexpr int kMinutesPerHour = 60;
     return PartOf<std::chrono::minutes>(span, kMinutesPerHour) + ":" +
            PartOf<std::chrono::seconds>(span, kSecondsPerMinute);
 }
 
+}  // namespace
+
+// A wait of an hour or more, as after the clock was put back, would otherwise pass for one of a few minutes.
+std::string MMSS(TimeSpan span) {
+    const auto hours = std::chrono::duration_cast<std::chrono::hours>(span).count();
+    return (hours > 0 ? TwoDigits(static_cast<double>(hours)) + ":" : "") + MinutesAndSeconds(span);
+}
+
 std::string HHMMSS(TimeSpan span) {
     constexpr int kHoursPerDay = 24;
-    return PartOf<std::chrono::hours>(span, kHoursPerDay) + ":" + MMSS(span);
+    return PartOf<std::chrono::hours>(span, kHoursPerDay) + ":" + MinutesAndSeconds(span);
 }
 
 std::string ToHex(Color32 color) {

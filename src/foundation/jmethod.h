@@ -43,8 +43,9 @@ std::string ToStr(float value, int digits);
 std::string GetMinuteAndSecond(int seconds);   // "02:05"
 std::string ToMinuteAndSecond(float seconds);  // "02 : 05"
 int ToMinuteAndSecondInt(float seconds);       // 205
-// These two drop the larger units.
+// "02:05", and "01:02:05" for a span of an hour or more.
 std::string MMSS(TimeSpan span);
+// "01:02:05"; the days are dropped.
 std::string HHMMSS(TimeSpan span);
 
 std::string ToHex(Color32 color);

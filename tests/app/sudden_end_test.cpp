@@ -7,6 +7,8 @@
 #include <csignal>
 #include <thread>
 
+#include "app/launch.h"
+#include "combat/flight/flight.h"
 #include "data/balance.h"
 #include "data/stored_save.h"
 #include "data/user.h"
@@ -14,9 +16,12 @@
 #include "engine/core/random.h"
 #include "engine/device/desktop/stand_ins.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/inspection.h"
+#include "foundation/widgets/notices.h"
 #include "services/purchases/iap_manager.h"
 #include "support/lobby_visit.h"
 #include "support/owned.h"
+#include "support/sortie.h"
 
 namespace vantoria {
 namespace {
@@ -142,12 +147,77 @@ TEST(SuddenEnd, AFullDiskIsReportedAndLosesNeitherTheSaveNorAPaidPurchase) {
     EXPECT_EQ(Owned("ruby"), rubies + kRubiesInAPack);
 }
 
+// Something else where the save goes is no matter of free space, and a whole stage must not go by unsaved and untold.
+TEST(SuddenEnd, WhileSavesFailEachPurchaseRemindsThePlayerOfTheTrueCause) {
+    LobbyVisit play;
+    play.Own("gold", kFortune);
+    play.Do(kOpenKitShop);
+    const std::filesystem::path obstacle = play.dataFolder() / "preferences.json.tmp";
+    std::filesystem::create_directory(obstacle);
+    const std::string told = Translate("SaveFailedBlockedMsg");
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        play.Do("tap btn_buyPack; wait 0.5");
+        EXPECT_TRUE(play.Shows(told)) << purchase;
+        EXPECT_FALSE(play.Shows(Translate("SaveFailedMsg"))) << purchase;
+        play.Do("wait 6");
+        EXPECT_FALSE(play.Shows(told)) << purchase;
+    }
+    EXPECT_EQ(play.TakeErrors(), 1);
+
+    std::filesystem::remove(obstacle);
+    const int kits = Owned("hpA");
+    play.Do("wait 2.5");
+    play.Restart();
+    play.Do("until scene 2_lobby 15");
+    EXPECT_EQ(Owned("hpA"), kits);
+}
+
+TEST(SuddenEnd, EachCauseOfAFailedSaveFitsItsToastInBothLanguages) {
+    for (const char* language : {"en", "ko"}) {
+        LobbyVisit play(fmt::format("--language {}", language));
+        for (const char* term : {"SaveFailedMsg", "SaveFailedDeniedMsg", "SaveFailedBlockedMsg", "SaveFailedInUseMsg",
+                                 "SaveFailedDiskMsg"}) {
+            ShowToastOf(term);
+            play.Do("wait 0.4");
+            const std::vector<VisibleText> shown = VisibleTexts();
+            const auto toast = std::ranges::find(shown, Translate(term), &VisibleText::text);
+            ASSERT_NE(toast, shown.end()) << language << " " << term;
+            EXPECT_TRUE(toast->fits) << language << " " << term;
+            play.Do("wait 3");
+        }
+    }
+}
+
+TEST(SuddenEnd, WhileSavesFailTheLobbyRemindsThePlayerAfterABattle) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 60}])"));
+    sortie.TakeOff();
+    std::filesystem::create_directory(sortie.play.dataFolder() / "preferences.json.tmp");
+    const std::string told = Translate("SaveFailedBlockedMsg");
+    User::ins->UpdateNick("Ace");
+    sortie.Do("wait 0.5");
+    EXPECT_TRUE(sortie.play.Shows(told));
+    sortie.Do("wait 6");
+    ASSERT_FALSE(sortie.play.Shows(told));
+
+    // Back to the lobby that a player sees, with its toasts.
+    const auto lobby = GameEngineOptions().assetFolders.front() / "scenes/2_lobby.json";
+    sortie.AddAsset("scenes/2_lobby.json", ReadFile(lobby).value());
+    Sortie::Kill(sortie.player());
+    ASSERT_EQ(sortie.AwaitResult(6), "fail");
+    sortie.Do("until button GM.Restart 3; tap GM.Restart; until scene 2_lobby 1; wait 0.5");
+    EXPECT_TRUE(sortie.play.Shows(told));
+    EXPECT_EQ(sortie.play.TakeErrors(), 1);
+}
+
 TEST(SuddenEnd, ASecondCopyOfTheProgramSaysWhyItWillNotStartAndLeavesTheSaveAlone) {
     const LobbyVisit play;
     const auto save = [&] { return ReadFile(play.dataFolder() / "preferences.json"); };
     const auto before = save();
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vantoria");
     const auto startAnother = [&] {
+        // Without a window system, as a script starts it, the refusal waits for nobody to close its box.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
         execl(program.c_str(), "vantoria", "--data-dir", play.dataFolder().c_str(), nullptr);
     };
     EXPECT_EXIT(startAnother(), testing::ExitedWithCode(1), "already running");

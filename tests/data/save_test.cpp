@@ -5,6 +5,7 @@
 #include "engine/assets/localization.h"
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
+#include "engine/core/utf8.h"
 #include "engine/device/preferences.h"
 #include "engine/device/screen.h"
 #include "engine/scene/world.h"
@@ -31,7 +32,7 @@ const std::string kProgress =
     R"("iapItemSs":[{"n":"starter","cnt":1}],"stageSs":[{"stageIdx":0,"star":3},{"stageIdx":1,"star":2}],)"
     R"("rankRewardSs":[{"id":"rank_1"}],"starRewardSs":[],"timeAttackRewardSs":[],)"
     R"("shopSs":[{"id":100,"buyCnt":1,"buyDate":"5242508834427387904"}],"tutorialSs":[{"id":"steer"}],)"
-    R"("crewIds":["future_a"],"dailyRewardS":{"idx":0,"date":""},"randomSupplyS":{"idx":0,"date":null},)"
+    R"("crewIds":["kestrel_a"],"dailyRewardS":{"idx":0,"date":""},"randomSupplyS":{"idx":0,"date":null},)"
     R"("optionS":{"locale":0,"lang":"Korean","flipScreen":false,"bgm":true,"sfx":false,"frame":false,"quality":1,)"
     R"("Resolution":1.0,"userCode":"testUserCode","res":1.3}})";
 
@@ -96,6 +97,22 @@ TEST(Save, ADebtIsReadAsNothingAndTheRestIsKept) {
     EXPECT_EQ(User::ins->GetRewardableSq("ruby"), 3);
 }
 
+// Neither is anything that the game itself would write, and neither may cost the player anything.
+TEST(Save, AHugeNicknameIsCutToTheFieldsLimitAndCrewOfUnknownPlanesIsDropped) {
+    TestEngine engine;
+    const std::string huge = "에이스" + std::string(10'000'000, 'x');
+    StartWith(engine, Store(ReplaceAll(kProfile, R"(에이스 \"1\")", huge),
+                            ReplaceAll(kProgress, R"(["kestrel_a"])", R"(["future_a","kestrel_a","../x"])")));
+    EXPECT_EQ(Preferences::Get().recovery(), Recovery::None);
+    EXPECT_EQ(User::ins->s.nick, "에이스" + std::string(ProfileRecord::kNickCharacterLimit - 3, 'x'));
+    EXPECT_EQ(User::ins->sl.crewIds, std::vector<std::string>{"kestrel_a"});
+    EXPECT_LT(Preferences::Get().GetString("s").size(), 2000);
+
+    EXPECT_TRUE(User::ins->SetCloudData(R"({"s":)" + ReplaceAll(kProfile, R"(에이스 \"1\")", huge) + R"(,"sl":)" +
+                                        kProgress + "}"));
+    EXPECT_EQ(CharacterCount(User::ins->s.nick), ProfileRecord::kNickCharacterLimit);
+}
+
 std::vector<std::pair<const char*, std::string>> DamagedFiles() {
     const std::string good = Store(kProfile, kProgress);
     const std::string brackets(100'000, '[');
@@ -112,7 +129,7 @@ std::vector<std::pair<const char*, std::string>> DamagedFiles() {
         {"no progress record", Store(kProfile, {})},
         {"no profile record", Store({}, kProgress)},
         {"text for a number", ProfileWith("7777", R"("lots")")},
-        {"number for a list", ProgressWith(R"(["future_a"])", "3")},
+        {"number for a list", ProgressWith(R"(["kestrel_a"])", "3")},
         {"huge whole number", ProfileWith("7777", "99999999999999999999999")},
         {"huge fraction", ProfileWith("1250.0", "1e300")},
         {"null in a list", ProfileWith(R"({"id":"future_token","q":2,"si":0})", "null")},
@@ -191,6 +208,18 @@ TEST(Save, ABadCloudDocumentChangesNothingAndAGoodOneReplacesBothRecords) {
     EXPECT_TRUE(User::ins->SetCloudData(profileOnly + R"(,"sl":)" + kProgress + "}"));
     EXPECT_EQ(Preferences::Get().GetString("s"), kProfile);
     EXPECT_EQ(row.s().buyCnt, 1);
+}
+
+TEST(Save, WhatACloudDocumentHoldsReachesTheLogAsText) {
+    TestGame game;
+    const std::string spoiled = ReplaceAll(kProgress, "5242508834427387904", "\xFF\xFE");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(User::ins->SetCloudData(R"({"s":)" + kProfile + R"(,"sl":)" + spoiled + "}"));
+    LogWarning("이미 보유한 기체 입니다. {}\x1B[2J\nerror: a line of its own", "pipit_a");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(R"(\xFF)"), std::string::npos) << log;
+    EXPECT_EQ(log.find('\xFF'), std::string::npos) << log;
+    EXPECT_NE(log.find(R"(이미 보유한 기체 입니다. pipit_a\x1B[2J\x0Aerror)"), std::string::npos) << log;
 }
 
 // Readable saves that the fuzzer found to break the game. Each plays a battle, uses its item, and shows the stars of

@@ -52,7 +52,9 @@ TEST(Texts, NumbersAndTimes) {
         {JMethod::ToMinuteAndSecond(119.6F), "02 : 00"},
         {std::to_string(JMethod::ToMinuteAndSecondInt(125.3F)), "205"},
         {std::to_string(JMethod::ToMinuteAndSecondInt(1e30F)), "2147483647"},
-        {JMethod::MMSS(1h + 2min + 3s), "02:03"},
+        {JMethod::MMSS(2min + 3s), "02:03"},
+        {JMethod::MMSS(1h + 2min + 3s), "01:02:03"},
+        {JMethod::MMSS(26h + 3s), "26:00:03"},
         {JMethod::HHMMSS(26h + 3min + 4s), "02:03:04"},
         {JMethod::GetColorName("red", 5, "Ace"), "[FF0000]<Lv.5> Ace[-]"},
     };
@@ -77,6 +79,10 @@ TEST(Scheduler, DatesKeepTheirStoredFormAndPassStrictlyAfterTheirTime) {
     EXPECT_EQ(wait.RemainTimeToString(Scheduler::SpanFormat::MMSS, "now"), "now");
     Clock::Get().Jump(1e-7);
     EXPECT_TRUE(wait.IsAfter());
+
+    // The system clock put back an hour.
+    Clock::Get().Jump(-3605);
+    EXPECT_EQ(wait.RemainTimeToString(Scheduler::SpanFormat::MMSS, "now"), "01:00:04");
 }
 
 TEST(RandomUtil, DrawsByWeightWhateverTheWeightsAddUpTo) {

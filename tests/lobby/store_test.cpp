@@ -106,6 +106,14 @@ TEST(TimedGifts, TheDailyCountDownIsACaptionOverItsClock) {
         const auto clock = std::ranges::find(shown, "txtTimer", &VisibleText::name);
         ASSERT_NE(clock, shown.end());
         EXPECT_TRUE(std::regex_match(clock->text, std::regex(R"(\d\d:\d\d)"))) << clock->text;
+
+        // With the system clock put back an hour, the wait is longer than an hour, and says so.
+        play.Do("clock -3600; wait 1.1");
+        const std::vector<VisibleText> later = VisibleTexts();
+        const auto longer = std::ranges::find(later, "txtTimer", &VisibleText::name);
+        ASSERT_NE(longer, later.end());
+        EXPECT_TRUE(std::regex_match(longer->text, std::regex(R"(01:\d\d:\d\d)"))) << longer->text;
+        EXPECT_TRUE(longer->fits);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -14,7 +15,11 @@ namespace {
 class Descriptor {
 public:
     Descriptor(const std::filesystem::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-    Descriptor(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : number(std::exchange(other.number, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(number, other.number);
+        return *this;
+    }
     ~Descriptor() {
         if (isOpen()) close(number);
     }
@@ -45,7 +50,33 @@ private:
     int number;
 };
 
+// Whatever stands where a file is to go, unless it is a plain file.
+std::optional<WriteError> Obstacle(const std::filesystem::path& path) {
+    struct stat found {};
+    if (lstat(path.c_str(), &found) != 0 || S_ISREG(found.st_mode)) return std::nullopt;
+    if (S_ISLNK(found.st_mode)) return WriteError(path, ELOOP, "it is a link, and the game writes through none");
+    if (S_ISDIR(found.st_mode)) return WriteError(path, EISDIR, "it is a folder");
+    return WriteError(path, EEXIST, "something other than a file is there");
+}
+
+// Made new, so that nothing planted under its name is written through. A plain file of that name is what a write that
+// was cut short left, and goes.
+Descriptor CreateTemporary(const std::filesystem::path& temporary) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    Descriptor output(temporary, kFlags);
+    if (output.isOpen() || errno != EEXIST) return output;
+    if (std::optional<WriteError> obstacle = Obstacle(temporary)) throw *obstacle;
+    unlink(temporary.c_str());
+    output = Descriptor(temporary, kFlags);
+    return output;
+}
+
 }  // namespace
+
+WriteError::WriteError(const std::filesystem::path& file, int code) : WriteError(file, code, std::strerror(code)) {}
+
+WriteError::WriteError(const std::filesystem::path& file, int code, std::string_view cause)
+    : WriteError(code, fmt::format("cannot write {}: {}", file.string(), cause)) {}
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     const Descriptor input(file, O_RDONLY);
@@ -57,14 +88,19 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes, Durabi
     std::error_code reportedByTheWrite;
     std::filesystem::create_directories(folder, reportedByTheWrite);
 
-    const std::string temporary = file.string() + ".tmp";
+    const std::filesystem::path temporary = file.string() + ".tmp";
     const bool synced = durability == Durability::Synced;
-    const Descriptor output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    const bool written = output.isOpen() && output.WriteAll(bytes) && (!synced || output.Sync());
-    if (!written || rename(temporary.c_str(), file.c_str()) != 0) {
-        const std::string cause = std::strerror(errno);
+    const Descriptor output = CreateTemporary(temporary);
+    if (!output.isOpen()) throw WriteError(temporary, errno);
+    if (!output.WriteAll(bytes) || (synced && !output.Sync())) {
+        const int code = errno;
         unlink(temporary.c_str());
-        throw Error("cannot write {}: {}", file.string(), cause);
+        throw WriteError(temporary, code);
+    }
+    if (rename(temporary.c_str(), file.c_str()) != 0) {
+        const int code = errno;
+        unlink(temporary.c_str());
+        throw Obstacle(file).value_or(WriteError(file, code));
     }
     // The rename itself only lasts once the folder is on the disk.
     if (synced) Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();

@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -39,8 +42,41 @@ void RequireWritable(const fs::path& folder) {
     std::error_code failure;
     fs::create_directories(folder, failure);
     if (!failure) fs::create_directory(probe, failure);
-    if (failure) throw Error("cannot write to the data folder {}: {}", folder.string(), failure.message());
+    if (failure) {
+        throw WriteError(failure.value(),
+                         fmt::format("cannot write to the data folder {}: {}", folder.string(), failure.message()));
+    }
     fs::remove(probe, failure);
+}
+
+bool IsSameFile(int descriptor, const fs::path& file) {
+    struct stat opened = {}, named = {};
+    if (fstat(descriptor, &opened) != 0 || lstat(file.c_str(), &named) != 0) return false;
+    return opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+std::string_view CauseOf(int code) {
+    if (code == ELOOP) return "it is a link";
+    if (code == EISDIR) return "it is a folder";
+    return std::strerror(code);
+}
+
+Preferences::Failure FailureOf(int code) {
+    using enum Preferences::Failure;
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return NoSpace;
+        case EROFS:
+        case EACCES:
+        case EPERM: return NotAllowed;
+        case EISDIR:
+        case ELOOP:
+        case EEXIST:
+        case ENOTDIR: return InTheWay;
+        case EWOULDBLOCK: return InUse;
+        default: return Other;
+    }
 }
 
 fs::path FreeDamagedName(const fs::path& folder) {
@@ -54,6 +90,7 @@ fs::path FreeDamagedName(const fs::path& folder) {
 
 Preferences::Preferences(fs::path folder) : folder(std::move(folder)) {
     if (this->folder.empty()) return;
+    RefuseLinks();
     LockFolder();
     Load();
 }
@@ -63,13 +100,49 @@ Preferences::~Preferences() {
     if (lock >= 0) close(lock);
 }
 
-// The system lets go of the lock however the process ends.
+// The system lets go of the lock however the process ends. Two copies on one folder would overwrite each other's
+// purchases, so a lock that cannot be taken is as good as one that another copy holds.
 void Preferences::LockFolder() {
     RequireWritable(folder);
-    lock = open((folder / kLockFile).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-    close(lock);
-    throw Error("the game is already running with the data folder {}", folder.string());
+    const fs::path file = folder / kLockFile;
+    lock = open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (lock < 0) {
+        const int code = errno;
+        throw WriteError(code, fmt::format("cannot take the lock {}: {}", file.string(), CauseOf(code)));
+    }
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return;
+    const int code = errno;
+    close(std::exchange(lock, -1));
+    if (code == EWOULDBLOCK) {
+        throw WriteError(code, fmt::format("the game is already running with the data folder {}", folder.string()));
+    }
+    throw WriteError(code, fmt::format("cannot take the lock {}: {}", file.string(), CauseOf(code)));
+}
+
+// A data folder that was removed while the game ran comes back at the next save, and must not come back unlocked.
+// Once another copy has started there, the folder is that copy's for good: what this one holds is out of date.
+void Preferences::KeepLock() {
+    if (isFolderTaken) {
+        throw WriteError(EWOULDBLOCK, fmt::format("another copy of the game has the data folder {}", folder.string()));
+    }
+    if (IsSameFile(lock, folder / kLockFile)) return;
+    if (lock >= 0) close(std::exchange(lock, -1));
+    try {
+        LockFolder();
+    } catch (const WriteError& error) {
+        isFolderTaken = error.code == EWOULDBLOCK;
+        throw;
+    }
+    LogWarning("the data folder {} lost its lock while the game ran, and is locked again", folder.string());
+}
+
+// Reading through a link would do no harm, but the next save would quietly put a file of its own in its place.
+void Preferences::RefuseLinks() const {
+    for (const char* name : {kMainFile, kBackupFile}) {
+        std::error_code absent;
+        if (!fs::is_symlink(fs::symlink_status(folder / name, absent))) continue;
+        throw Error("{} is a link, and the game keeps its save only in files of its own", (folder / name).string());
+    }
 }
 
 void Preferences::Load() {
@@ -127,20 +200,32 @@ void Preferences::MoveDamagedFiles() {
         const fs::path& file = damagedFiles.front();
         std::error_code failure;
         if (Exists(file)) fs::rename(file, FreeDamagedName(folder), failure);
-        if (failure) throw Error("cannot set {} aside: {}", file.string(), failure.message());
+        if (failure) {
+            throw WriteError(failure.value(), fmt::format("cannot set {} aside: {}", file.string(), failure.message()));
+        }
         damagedFiles.erase(damagedFiles.begin());
     }
 }
 
 // One file after the other, so that one of the two is whole whenever the machine stops.
 void Preferences::WriteFiles() {
+    KeepLock();
     MoveDamagedFiles();
     const std::string text = values.Dump(2) + "\n";
     WriteFile(folder / kMainFile, text, Durability::Synced);
-    if (!isSound || isSound(values)) {
+    if (isSound && !isSound(values)) {
+        return LogError("what was just saved would not load again, so the backup stays as it was");
+    }
+    WriteBackup(text);
+}
+
+// The save is whole without it, and the older backup still loads; the next save tries again.
+void Preferences::WriteBackup(const std::string& text) {
+    try {
         WriteFile(folder / kBackupFile, text, Durability::Synced);
-    } else {
-        LogError("what was just saved would not load again, so the backup stays as it was");
+        isBackupFailing = false;
+    } catch (const WriteError& error) {
+        if (!std::exchange(isBackupFailing, true)) LogWarning("{}; the save itself is written", error.what());
     }
 }
 
@@ -150,9 +235,12 @@ bool Preferences::Save() {
         WriteFiles();
         hasChanges = false;
         retryTime.reset();
+        failure_ = Failure::None;
     } catch (const Error& error) {
         const bool isFirstFailure = !retryTime;
         retryTime = Time::unscaledTime() + kRetrySeconds;
+        const auto* write = dynamic_cast<const WriteError*>(&error);
+        failure_ = write ? FailureOf(write->code) : Failure::Other;
         if (isFirstFailure) {
             LogError("{}", error.what());
             onSaveFailed.Raise();

@@ -20,8 +20,11 @@ namespace vantoria {
 class Preferences : public System<Preferences> {
 public:
     enum class Recovery { None, FromBackup, FromNothing };
+    // Why the writes fail, in the terms that a player can act on.
+    enum class Failure { None, NoSpace, NotAllowed, InTheWay, InUse, Other };
 
-    // Throws an Error when another running copy of the game has that folder.
+    // Throws an Error when the folder cannot be written or locked, when another running copy of the game has it, and
+    // when one of the store's files there is a link, which the game neither reads nor writes through.
     explicit Preferences(std::filesystem::path folder);
     ~Preferences();
 
@@ -42,6 +45,8 @@ public:
     void Commit();
     // Raised for the first of a run of failed writes.
     Event<> onSaveFailed;
+    // While the writes fail, why the last one did.
+    Failure failure() const { return failure_; }
 
     // Guards keys that only their reader can judge; the test is given the whole store as an object. When they fail it
     // now, the file is set aside and they come from the backup, or are dropped. From here on, only a store that passes
@@ -54,11 +59,14 @@ public:
 private:
     void Set(std::string_view key, Json value);
     void LockFolder();
+    void KeepLock();
+    void RefuseLinks() const;
     void Load();
     std::optional<Json> ReadBackup();
     void SetAside(const std::filesystem::path& file);
     void MoveDamagedFiles();
     void WriteFiles();
+    void WriteBackup(const std::string& text);
 
     std::filesystem::path folder;
     Json values = Json::Object{};
@@ -66,6 +74,9 @@ private:
     std::vector<std::filesystem::path> damagedFiles;  // Those that are still in the way.
     Recovery recovery_ = Recovery::None;
     std::optional<double> retryTime;  // While writes fail.
+    Failure failure_ = Failure::None;
+    bool isBackupFailing = false;
+    bool isFolderTaken = false;  // By another copy, after this one lost its lock.
     int lock = -1;
     bool hasChanges = false;
 };

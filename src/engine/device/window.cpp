@@ -62,7 +62,25 @@ Vec2 ToScreen(Vec2 share) {
     return Vec2{share.x, 1 - share.y} * Screen::Get().size();
 }
 
+// Where a window may go on the display that it opens on.
+glm::ivec2 RoomOnTheDisplay() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    return {usable.w, usable.h};
+}
+
 }  // namespace
+
+glm::ivec2 FitWindow(glm::ivec2 wanted, glm::ivec2 room) {
+    const glm::ivec2 smallest = glm::min(kSmallestSize, room);
+    wanted = glm::max(wanted, 1);
+    const double scale =
+        std::min({1.0, static_cast<double>(room.x) / wanted.x, static_cast<double>(room.y) / wanted.y});
+    const glm::ivec2 fitted(static_cast<int>(wanted.x * scale), static_cast<int>(wanted.y * scale));
+    // A shape as odd as 8000 x 200 would leave a strip; it gets the smallest height instead.
+    return glm::clamp(fitted, smallest, glm::max(room, smallest));
+}
 
 Window::Window(Kind kind, const std::string& title) : kind(kind) {
     StartVideo(kind);
@@ -91,8 +109,9 @@ Window::~Window() {
 
 void Window::CreateSurface(const std::string& title) {
     const Uint32 flags = SDL_WINDOW_OPENGL | (isVisible() ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Get().width(),
-                              Screen::Get().height(), flags);
+    const glm::ivec2 wanted(Screen::Get().width(), Screen::Get().height());
+    const glm::ivec2 size = isVisible() ? FitWindow(wanted, RoomOnTheDisplay()) : wanted;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
 }
 
 void Window::Close() {

@@ -11,6 +11,10 @@ struct _SDL_Sensor;
 
 namespace vantoria {
 
+// The size of a window asked for as wanted on a display with that much room: all of it when it fits, else made smaller
+// with its shape kept, but never smaller than a window of the game can be.
+glm::ivec2 FitWindow(glm::ivec2 wanted, glm::ivec2 room);
+
 // A window with a current OpenGL ES 3.0 context, or such a context with nothing to see. It exists only once something
 // is to be drawn: see Engine::OpenWindow.
 class Window : public System<Window> {

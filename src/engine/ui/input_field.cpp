@@ -30,7 +30,7 @@ void InputField::Describe(Type<InputField>& type) {
 }
 
 void InputField::SetText(std::string text) {
-    while (characterLimit > 0 && CharacterCount(text) > characterLimit) DropLastCharacter(text);
+    if (characterLimit > 0) text = FirstCharacters(text, characterLimit);
     if (text == text_) return;
     text_ = text;
     ShowText();

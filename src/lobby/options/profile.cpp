@@ -70,6 +70,9 @@ void UiPlayerProfile::Describe(Type<UiPlayerProfile>& type) {
 
 void UiPlayerProfile::CheckAsset(AssetCheck& check) const {
     RequireRootBelow(check, *this, root.get());
+    check.Require(ipfNick && ipfNick->characterLimit == ProfileRecord::kNickCharacterLimit,
+                  "the nickname field must take the {} characters that a loaded nickname is cut to",
+                  ProfileRecord::kNickCharacterLimit);
     if (!check.Require(poolClass && poolClass->poolDatas.size() == 2, "its pool needs a class row and an icon")) return;
     for (const auto& list : poolClass->poolDatas) RequireRowTemplate(check, list.prefab.get(), list.root.get());
 }
