@@ -5,6 +5,7 @@
 #include "battle/atmosphere/camera_followers.h"
 #include "battle/director/game_info.h"
 #include "battle/director/gm.h"
+#include "battle/first_area_rules.h"
 #include "battle/hud/components.h"
 #include "battle/result/ui_result.h"
 #include "battle/result/ui_result_xp.h"
@@ -43,6 +44,7 @@ void RegisterBattleComponents(Registry& registry) {
     registry.Rule(CheckTimeAttack);
     registry.Rule(CheckGeneratedStart);
     registry.Rule(CheckGeneratedPlanes);
+    registry.Rule(CheckFirstArea);
 }
 
 }  // namespace vantoria
