@@ -16,6 +16,7 @@
 #include "battle/stage/stage_serializer.h"
 #include "battle/story/bomber.h"
 #include "battle/story/cinematic_player.h"
+#include "battle/story/control_terms.h"
 #include "battle/story/tutorial.h"
 #include "battle/story/ui_character_dialogue.h"
 #include "battle/story/ui_dialogue.h"
@@ -45,6 +46,7 @@ void RegisterBattleComponents(Registry& registry) {
     registry.Rule(CheckGeneratedStart);
     registry.Rule(CheckGeneratedPlanes);
     registry.Rule(CheckFirstArea);
+    registry.Rule(CheckControlTerms);
 }
 
 }  // namespace vantoria
