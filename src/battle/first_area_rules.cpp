@@ -71,34 +71,28 @@ bool IsInsideTurn(Vec3 from, Vec3 heading, Vec3 point) {
     return std::hypot(abeam - kGentleTurnRadius, ahead) < kGentleTurnRadius;
 }
 
-class FirstAreaStageCheck {
-public:
-    FirstAreaStageCheck(AssetCheck& check, std::string path) : check(check), path(std::move(path)) {}
-
-    void Run(const StageData& data) {
-        const Object* background = Templates::Get().Find("Bgs/" + data.BgName);
-        terrain = background ? background->GetInChildren<Terrain>() : nullptr;
-        if (!terrain) return;  // The stage rules name that.
-        for (const std::string& text : data.areas) {
-            const StageEntry entry(text);
-            if (entry.name == kPlayerZoneName) CheckStart(PlacementOf(entry), data.steps);
+float HighestGroundAround(const Terrain& terrain, Vec3 center, float radius) {
+    float highest = terrain.HeightAt(center.x, center.z);
+    for (float x = -radius; x <= radius; x += kSampleStep) {
+        for (float z = -radius; z <= radius; z += kSampleStep) {
+            highest = std::max(highest, terrain.HeightAt(center.x + x, center.z + z));
         }
     }
+    return highest;
+}
 
-private:
-    template <class... Args>
-    void Require(bool holds, fmt::format_string<Args...> format, Args&&... args) {
-        check.Require(holds, "{}: {}", path, fmt::format(format, std::forward<Args>(args)...));
-    }
+class FirstAreaStageCheck {
+public:
+    FirstAreaStageCheck(AssetCheck& check, std::string where, const Terrain& terrain)
+        : check(check), where(std::move(where)), terrain(terrain) {}
 
     // The start's points spread over twice its zone.
-    void CheckStart(const Placement& start, const std::vector<StageData::Step>& steps) {
+    void CheckStraightOn(const Placement& start) {
         const float spread = std::max(start.scale.x, start.scale.z);
-        const auto ground = GroundAlong(*terrain, start.position, start.position + start.forward * kClearAirAhead,
+        const auto ground = GroundAlong(terrain, start.position, start.position + start.forward * kClearAirAhead,
                                         spread + kPathHalfWidth, kSinkPerUnit);
         Require(!ground, "flown straight on from the start, the plane meets the ground {:.0f} units out",
                 ground.value_or(0));
-        CheckRings(start, steps);
     }
 
     // Rings in a row are flown from one to the next, straight at each; a fight in between leaves the way open.
@@ -111,7 +105,8 @@ private:
             }
             for (const std::string& key : step.targets) {
                 const Vec3 ring = PlacementOf(StageEntry(key)).position;
-                CheckRingClearance(key, ring);
+                Require(ring.y > HighestGroundAround(terrain, ring, kGentleTurnRadius / 2) + kClearance,
+                        "\"{}\" sits too low over the ground around it", key);
                 if (from) CheckWayTo(key, *from, *heading, ring);
                 if (from) heading = ring - *from;
                 from = ring;
@@ -119,21 +114,35 @@ private:
         }
     }
 
-    void CheckRingClearance(const std::string& key, Vec3 ring) {
-        Require(!GroundAlong(*terrain, ring, ring + kForward, kGentleTurnRadius / 2, 0),
-                "\"{}\" sits too low over the ground around it", key);
+private:
+    template <class... Args>
+    void Require(bool holds, fmt::format_string<Args...> format, Args&&... args) {
+        check.Require(holds, "{}: {}", where, fmt::format(format, std::forward<Args>(args)...));
     }
 
     void CheckWayTo(const std::string& key, Vec3 from, Vec3 heading, Vec3 ring) {
         Require(!IsInsideTurn(from, heading, ring), "\"{}\" lies too close abeam to be turned to gently", key);
-        const auto ground = GroundAlong(*terrain, from, ring, kPathHalfWidth, 0);
+        const auto ground = GroundAlong(terrain, from, ring, kPathHalfWidth, 0);
         Require(!ground, "on the way straight to \"{}\" the ground comes up {:.0f} units out", key, ground.value_or(0));
     }
 
     AssetCheck& check;
-    std::string path;
-    const Terrain* terrain = nullptr;
+    std::string where;
+    const Terrain& terrain;
 };
+
+void CheckStageLayout(AssetCheck& check, const std::string& path, const StageData& data) {
+    const Object* background = Templates::Get().Find("Bgs/" + data.BgName);
+    const Terrain* terrain = background ? background->GetInChildren<Terrain>() : nullptr;
+    if (!terrain) return;  // The stage rules name that.
+    for (const std::string& text : data.areas) {
+        const StageEntry entry(text);
+        if (entry.name != kPlayerZoneName) continue;
+        FirstAreaStageCheck layout(check, path, *terrain);
+        layout.CheckStraightOn(PlacementOf(entry));
+        layout.CheckRings(PlacementOf(entry), data.steps);
+    }
+}
 
 // The farthest that a shot of the weapon flies. Missiles are left out: the display warns of every one.
 std::optional<float> ReachOf(const VehiclePartWeapon& weapon) {
@@ -206,6 +215,17 @@ void CheckStageWeapons(FirstAreaWeaponCheck& weapons, const std::string& path, c
     }
 }
 
+// As the spawners of a generated stage send them.
+void CheckGeneratedWeapons(FirstAreaWeaponCheck& weapons, const FlightSetup& setup, int stageIdx) {
+    const auto& names = setup.flightNames;
+    const std::string where = fmt::format("generated stage {}", stageIdx);
+    for (const std::string& name : std::span(names).first(Stage::GeneratedPlaneCnt(stageIdx, names.size()))) {
+        if (const auto* plane = Templates::Get().Find<Flight>(Statics::vehiclePath + name)) {
+            weapons.Spawned(where, *plane);
+        }
+    }
+}
+
 }  // namespace
 
 void CheckFirstArea(AssetCheck& check) {
@@ -216,17 +236,10 @@ void CheckFirstArea(AssetCheck& check) {
         try {
             if (const std::string text = Balance::ReadStageData(stageIdx); !text.empty()) {
                 const StageData data = StageData::Parse(text);
-                FirstAreaStageCheck(check, path).Run(data);
+                CheckStageLayout(check, path, data);
                 CheckStageWeapons(weapons, path, data);
             } else if (setup && !Templates::Get().Find(fmt::format("Stages/Scenarios/{:03}", stageIdx))) {
-                const auto& names = setup->flightNames;
-                const std::string where = fmt::format("generated stage {}", stageIdx);
-                for (const std::string& name :
-                     std::span(names).first(Stage::GeneratedPlaneCnt(stageIdx, names.size()))) {
-                    if (const auto* plane = Templates::Get().Find<Flight>(Statics::vehiclePath + name)) {
-                        weapons.Spawned(where, *plane);
-                    }
-                }
+                CheckGeneratedWeapons(weapons, *setup, stageIdx);
             }
         } catch (const Error& error) {
             check.Fail("{}: {}", path, error.what());
