@@ -5,6 +5,7 @@
 #include "battle/atmosphere/camera_followers.h"
 #include "battle/director/game_info.h"
 #include "battle/director/gm.h"
+#include "battle/first_area_rules.h"
 #include "battle/hud/components.h"
 #include "battle/result/ui_result.h"
 #include "battle/result/ui_result_xp.h"
@@ -15,6 +16,7 @@
 #include "battle/stage/stage_serializer.h"
 #include "battle/story/bomber.h"
 #include "battle/story/cinematic_player.h"
+#include "battle/story/control_terms.h"
 #include "battle/story/tutorial.h"
 #include "battle/story/ui_character_dialogue.h"
 #include "battle/story/ui_dialogue.h"
@@ -43,6 +45,8 @@ void RegisterBattleComponents(Registry& registry) {
     registry.Rule(CheckTimeAttack);
     registry.Rule(CheckGeneratedStart);
     registry.Rule(CheckGeneratedPlanes);
+    registry.Rule(CheckFirstArea);
+    registry.Rule(CheckControlTerms);
 }
 
 }  // namespace vantoria

@@ -3,6 +3,7 @@
 #include "battle/result/ui_result.h"
 #include "combat/vehicles/vehicle.h"
 #include "drive/driver.h"
+#include "drive/newcomer_pilot.h"
 #include "drive/test_pilot.h"
 #include "engine/core/json_values.h"
 #include "engine/physics/rigidbody.h"
@@ -68,10 +69,12 @@ Json DescribeBattle() {
 struct Cockpit : Tracked {
     SteeringThumb thumb{kSteeringFinger};
     TestPilot pilot{thumb};
-    bool isPilotFlying = false;
+    NewcomerPilot newcomer{thumb};
+    bool isPilotFlying = false, isNewcomerFlying = false;
 
     void Update() {
         if (isPilotFlying) pilot.Update();
+        if (isNewcomerFlying) newcomer.Update();
         thumb.Update();
     }
 };
@@ -98,6 +101,15 @@ void AddBattleCommands(Driver& driver) {
         driver.RunUntil(IsResultShown, seconds);
         cockpit->isPilotFlying = false;
         cockpit->pilot.LetGo();
+        driver.RunFrames(1);
+        return Json();
+    });
+    driver.Add("newcomer", [&driver, cockpit](Words& words) {
+        const float seconds = words.Number();
+        cockpit->isNewcomerFlying = true;
+        driver.RunUntil(IsResultShown, seconds);
+        cockpit->isNewcomerFlying = false;
+        cockpit->newcomer.LetGo();
         driver.RunFrames(1);
         return Json();
     });

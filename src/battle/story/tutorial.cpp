@@ -1,5 +1,6 @@
 #include "battle/story/tutorial.h"
 
+#include "battle/story/control_terms.h"
 #include "battle/story/story_clock.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
@@ -60,7 +61,7 @@ void Tutorial::Show(const TutorialStep& step) {
         objTarget->SetActive(true);
     }
     if (!step.msg.empty()) {
-        localizeMsg->SetTerm(step.msg);
+        localizeMsg->SetTerm(TermForControls(step.msg));
         rootMsg->SetActive(true);
     }
     Run(ILock(kLeastStepSeconds));

@@ -1,5 +1,6 @@
 #include "battle/story/ui_tutorial_controller.h"
 
+#include "battle/story/control_terms.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
 #include "engine/scene/type.h"
@@ -60,7 +61,7 @@ void UiTutorialController::ShowPage(int page) {
     if (count == 0) return;
     tutorialIdx = std::clamp(page, 0, count - 1);
     tutorialImamge->sprite = loadTutorialImage[tutorialIdx];
-    txtCaption->SetTerm(CaptionTerm(tutorialImamge->sprite));
+    txtCaption->SetTerm(TermForControls(CaptionTerm(tutorialImamge->sprite)));
     txtPage->SetText(fmt::format("{} / {}", tutorialIdx + 1, count));
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vantoria {
+
+class AssetCheck;
+
+// Someone on a first flight points the nose at the marker, steers gently and holds the gun down. In the first area,
+// flying so never ends in a hill, and whatever shoots at them is near enough to be seen.
+void CheckFirstArea(AssetCheck& check);
+
+}  // namespace vantoria
