@@ -2,6 +2,8 @@
 #include "drive/driver.h"
 #include "engine/device/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_system.h"
 
 namespace vantoria::drive {
 namespace {
@@ -30,6 +32,7 @@ public:
 
     void Press(const std::string& what, int index) {
         if (held.contains(what)) throw Error("\"{}\" is held already", what);
+        WaitOutSecondTap(PointOf(what, index));
         const Finger finger = held[what] = {nextId++, PointOf(what, index)};
         Input::Get().ReportTouch(finger.id, TouchPhase::Began, finger.point);
         driver.RunFrames(1);
@@ -43,6 +46,12 @@ public:
     }
 
 private:
+    // A script taps as a player who means it: not so soon after a button in that place changed that the game would
+    // take it for a double tap.
+    void WaitOutSecondTap(Vec2 point) {
+        while (UiSystem::Get().pointers().IgnoresTapAt(point)) driver.RunFrames(1);
+    }
+
     struct Finger {
         int id = 0;
         Vec2 point;

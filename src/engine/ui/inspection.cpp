@@ -49,7 +49,7 @@ std::vector<VisibleButton> VisibleButtons() {
         const Element& element = elements[i];
         const Object& object = element.rect->object();
         const Rect shown = Overlap(element.placement.Bounds(element.rect->placedRect()), element.clip);
-        if (!object.Get<PointerListener>() || !element.takesTouches || !HasArea(shown)) continue;
+        if (!ListensToPointer(object) || !element.takesTouches || !HasArea(shown)) continue;
 
         const Selectable* control = element.rect->parts().selectable;
         const std::optional<Vec2> point = ui.pointers().ReachablePoint(element);

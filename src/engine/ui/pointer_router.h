@@ -30,6 +30,8 @@ public:
     Object* PressableAt(Vec2 point);
     // A pixel at which a finger would press the element; none when it is covered.
     std::optional<Vec2> ReachablePoint(const Element& element);
+    // Whether a finger that came down there now would be let through to nothing, as the second tap of a double tap.
+    bool IgnoresTapAt(Vec2 point);
 
 private:
     struct Press {
@@ -40,6 +42,16 @@ private:
         bool isDragging = false;
     };
 
+    // Where the last finger clicked: a control that appears there in its place does not take the same finger's
+    // second tap.
+    struct Click {
+        Ref<Object> object;
+        Rect bounds;  // As it was on the screen.
+        Vec2 point;
+        double time = -1e9;
+    };
+
+    bool IsSecondTapOnAnother(const Object& pressed, Vec2 point) const;
     void UpdateHover();
     void Follow(const Touch& touch);
     void Begin(const Touch& touch);
@@ -52,6 +64,7 @@ private:
     ElementList& elements;
     std::vector<Button*> buttons;
     std::vector<Press> presses;
+    Click lastClick;
 };
 
 }  // namespace vantoria

@@ -90,6 +90,36 @@ TEST_F(Touching, ASmallButtonTakesNearMissesButNotItsNeighboursHits) {
     EXPECT_EQ(TakeHeard(), "small+small-small!wide+wide-wide!");
 }
 
+// BUY gives way to UPGRADE in the same place when it is clicked.
+TEST_F(Touching, ADoubleTapClicksOnlyWhatTheFirstTapCameDownOn) {
+    Object& buy = Watch(Add(R"({"name": "buy", "size": [300, 120], "Button": {}})"));
+    Object& upgrade = Watch(Add(R"({"name": "upgrade", "active": false, "size": [300, 120], "Button": {}})"));
+    buy.Get<Button>()->clicked.Subscribe(buy, [&] {
+        buy.SetActive(false);
+        upgrade.SetActive(true);
+    });
+    const auto doubleTap = [&](Vec2 second) {
+        TapAt(engine, kMiddle);
+        engine.RunSeconds(0.1F);
+        TapAt(engine, second);
+    };
+    doubleTap(kMiddle + Vec2{20, 10});
+    EXPECT_EQ(TakeHeard(), "buy+buy-buy!");
+
+    engine.RunSeconds(0.6F);
+    doubleTap(kMiddle);
+    EXPECT_EQ(TakeHeard(), "upgrade+upgrade-upgrade!upgrade+upgrade-upgrade!") << "the same button takes both";
+}
+
+TEST_F(Touching, TwoFingersOnOneButtonClickItOnce) {
+    Watch(Add(R"({"name": "buy", "size": 200, "Button": {}})"));
+    Finger(1, TouchPhase::Began, kMiddle);
+    Finger(2, TouchPhase::Began, kMiddle + Vec2{30, 0});
+    Finger(1, TouchPhase::Ended, kMiddle);
+    Finger(2, TouchPhase::Ended, kMiddle + Vec2{30, 0});
+    EXPECT_EQ(TakeHeard(), "buy+buy-buy!");
+}
+
 TEST_F(Touching, ADragThatStartsOnARowScrollsCoastsAndStopsAtTheEnd) {
     Object& list = Add(R"({"use": "Ui/ScrollList", "size": [600, 600]})");
     for (int i = 0; i < 8; ++i) {
