@@ -1,5 +1,6 @@
 // Every screen of the lobby, in both languages and three shapes of window. With VANTORIA_TOUR set to a folder, the
 // tour leaves a picture of each there.
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "combat/flight/flight.h"
@@ -110,6 +111,7 @@ TEST_P(Tour, EveryScreenHolds) {
         play.Do(stop.way);
         EXPECT_EQ(play.Blemishes(), "");
         EXPECT_EQ(TermsOnShow(), "");
+        EXPECT_EQ(fmt::format("{}", fmt::join(CrampedButtons(), "\n")), "");
         if (folder) play.Do(fmt::format("shot {}/{}_{}_{:02}_{}.png", folder, language, size, number++, stop.name));
     }
 }

@@ -64,6 +64,37 @@ std::vector<VisibleButton> VisibleButtons() {
     return buttons;
 }
 
+std::vector<std::string> CrampedButtons() {
+    // The middle of each side and each corner, just inside the square.
+    static constexpr Vec2 kProbes[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    constexpr float kInsetPixels = 1;
+    UiSystem& ui = UiSystem::Get();
+    const Rect screen = RectBetween({0, 0}, Screen::Get().size());
+    std::vector<std::string> cramped;
+    for (const Element& element : ui.elements().Collect()) {
+        const Object& object = element.rect->object();
+        const Selectable* control = element.rect->parts().selectable;
+        if ((control && !control->interactable) || !element.takesTouches || !ListensToPointer(object)) continue;
+        const Rect drawn = element.placement.Bounds(element.rect->placedRect());
+        const bool isSmall =
+            glm::any(glm::lessThan(drawn.size(), Vec2(Selectable::kLeastTouchSize * element.canvasScale)));
+        if (!isSmall || !ui.pointers().ReachablePoint(element)) continue;
+        const Vec2 middle = drawn.center();
+        const float half = Selectable::kLeastTouchSize * element.canvasScale / 2 - kInsetPixels;
+        for (const Vec2& probe : kProbes) {
+            const Vec2 point = middle + probe * half;
+            if (!screen.Contains(point)) continue;
+            const Object* taker = ui.pointers().PressableAt(point);
+            if (taker && taker->IsWithin(object)) continue;
+            const Object* hit = ui.elements().HitTest(point);
+            cramped.push_back(fmt::format("{} at {:.0f},{:.0f} gives way to {}", object.name, point.x, point.y,
+                                          hit ? hit->name : "nothing"));
+            break;
+        }
+    }
+    return cramped;
+}
+
 std::vector<VisibleText> VisibleTexts() {
     std::vector<VisibleText> texts;
     for (const Element& element : UiSystem::Get().elements().Collect()) {

@@ -32,4 +32,8 @@ struct VisibleText {
 std::vector<VisibleButton> VisibleButtons();
 std::vector<VisibleText> VisibleTexts();
 
+// Enabled buttons that a finger misses somewhere in the square of the least touch size around their middle, each
+// with what takes the touch there instead. The screen's edge is no fault.
+std::vector<std::string> CrampedButtons();
+
 }  // namespace vantoria

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -88,6 +89,13 @@ TEST_F(Touching, ASmallButtonTakesNearMissesButNotItsNeighboursHits) {
     TapAt(engine, kMiddle - Vec2{28, 0});
     TapAt(engine, kMiddle + Vec2{28, 0});
     EXPECT_EQ(TakeHeard(), "small+small-small!wide+wide-wide!");
+}
+
+TEST_F(Touching, AnythingThatTakesTheTouchesBesideASmallButtonIsFoundToCrampIt) {
+    Add(R"({"name": "small", "size": 40, "Button": {}})");
+    EXPECT_EQ(CrampedButtons(), std::vector<std::string>{});
+    Add(R"({"name": "box", "size": [100, 100], "offset": [0, 100], "Image": {"raycastTarget": true}})");
+    EXPECT_EQ(CrampedButtons(), std::vector<std::string>{"small at 640,392 gives way to box"});
 }
 
 // BUY gives way to UPGRADE in the same place when it is clicked.
