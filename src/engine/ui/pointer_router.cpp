@@ -14,7 +14,7 @@ namespace {
 constexpr float kDragThreshold = 0.015F;
 constexpr int kKeyFingerId = -100;
 // A double tap's second touch comes within this, in real seconds, and within this share of the screen's height.
-constexpr double kSecondTapSeconds = 0.5;
+constexpr double kSecondTapSeconds = 0.4;
 constexpr float kSecondTapReach = 0.15F;
 
 bool Hears(const PointerListener& listener) {
@@ -85,15 +85,17 @@ std::optional<Vec2> PointerRouter::ReachablePoint(const Element& element) {
 
 bool PointerRouter::IgnoresTapAt(Vec2 point) {
     const Object* pressed = IfInteractable(PressableAt(point));
-    return pressed && IsSecondTapOnAnother(*pressed, point);
+    return pressed && SecondTapAt(*pressed, point) != SecondTap::No;
 }
 
-// BUY turns into UPGRADE under the finger, and SIGN IN into SIGN OUT: a double tap meant for the first must neither
-// buy nor undo with its second tap. A quick tap beside the first button is another matter.
-bool PointerRouter::IsSecondTapOnAnother(const Object& pressed, Vec2 point) const {
+// One tap, one effect. BUY turns into UPGRADE under the finger, SIGN IN into SIGN OUT, and a switch flips back: a
+// double tap must neither buy twice nor undo with its second tap. A quick tap beside the first button is another
+// matter.
+PointerRouter::SecondTap PointerRouter::SecondTapAt(const Object& pressed, Vec2 point) const {
     const bool isSoon = Time::unscaledTime() < lastClick.time + kSecondTapSeconds;
     const bool isNear = distance(point, lastClick.point) < kSecondTapReach * Screen::Get().height();
-    return isSoon && isNear && lastClick.bounds.Contains(point) && &pressed != lastClick.object.get();
+    if (!isSoon || !isNear || !lastClick.bounds.Contains(point)) return SecondTap::No;
+    return &pressed == lastClick.object.get() ? SecondTap::OnTheSame : SecondTap::OnAnother;
 }
 
 void PointerRouter::UpdateHover() {
@@ -119,11 +121,14 @@ void PointerRouter::Follow(const Touch& touch) {
 void PointerRouter::Begin(const Touch& touch) {
     Object* hit = elements.HitTest(touch.position);
     Object* pressed = IfInteractable(NearestWith<PointerListener>(hit));
-    if (pressed && IsSecondTapOnAnother(*pressed, touch.position)) pressed = nullptr;
+    const SecondTap secondTap = pressed ? SecondTapAt(*pressed, touch.position) : SecondTap::No;
+    // The same button is still held as usual, as a fire button is, but it does not click again.
+    if (secondTap == SecondTap::OnAnother) pressed = nullptr;
     const Press press{.event = {touch.fingerId, touch.position},
                       .start = touch.position,
                       .pressed = pressed,
-                      .dragged = IfInteractable(NearestWith<DragListener>(hit))};
+                      .dragged = IfInteractable(NearestWith<DragListener>(hit)),
+                      .mayClick = secondTap == SecondTap::No};
     if (!press.pressed && !press.dragged) return;
     presses.push_back(press);
     Tell(press.dragged.get(), &DragListener::OnGrab, press.event);
@@ -150,7 +155,7 @@ void PointerRouter::Move(Press& press, Vec2 position) {
 void PointerRouter::End(Press press, bool mayClick) {
     Tell(press.pressed.get(), &PointerListener::OnPointerUp, press.event);
     const bool isHeldStill = std::ranges::find(presses, press.pressed, &Press::pressed) != presses.end();
-    if (mayClick && !isHeldStill && press.pressed && press.pressed->isActive()) {
+    if (mayClick && press.mayClick && !isHeldStill && press.pressed && press.pressed->isActive()) {
         if (press.key.empty()) {
             const Rect bounds = RectTransform::Of(*press.pressed).screenRect();
             lastClick = {press.pressed, bounds, press.event.position, Time::unscaledTime()};

@@ -30,7 +30,7 @@ public:
     Object* PressableAt(Vec2 point);
     // A pixel at which a finger would press the element; none when it is covered.
     std::optional<Vec2> ReachablePoint(const Element& element);
-    // Whether a finger that came down there now would be let through to nothing, as the second tap of a double tap.
+    // Whether a finger that came down there now would click nothing, as the second tap of a double tap.
     bool IgnoresTapAt(Vec2 point);
 
 private:
@@ -40,6 +40,7 @@ private:
         std::string key;  // Empty for a finger.
         Ref<Object> pressed, dragged;
         bool isDragging = false;
+        bool mayClick = true;
     };
 
     // Where the last finger clicked: a control that appears there in its place does not take the same finger's
@@ -51,7 +52,9 @@ private:
         double time = -1e9;
     };
 
-    bool IsSecondTapOnAnother(const Object& pressed, Vec2 point) const;
+    enum class SecondTap { No, OnTheSame, OnAnother };
+
+    SecondTap SecondTapAt(const Object& pressed, Vec2 point) const;
     void UpdateHover();
     void Follow(const Touch& touch);
     void Begin(const Touch& touch);

@@ -114,9 +114,15 @@ TEST_F(Touching, ADoubleTapClicksOnlyWhatTheFirstTapCameDownOn) {
     doubleTap(kMiddle + Vec2{20, 10});
     EXPECT_EQ(TakeHeard(), "buy+buy-buy!");
 
-    engine.RunSeconds(0.6F);
+    engine.RunSeconds(0.5F);
     doubleTap(kMiddle);
-    EXPECT_EQ(TakeHeard(), "upgrade+upgrade-upgrade!upgrade+upgrade-upgrade!") << "the same button takes both";
+    EXPECT_EQ(TakeHeard(), "upgrade+upgrade-upgrade!upgrade+upgrade-") << "held again, but not clicked";
+
+    engine.RunSeconds(0.5F);
+    TapAt(engine, kMiddle);
+    engine.RunSeconds(0.45F);
+    TapAt(engine, kMiddle);
+    EXPECT_EQ(TakeHeard(), "upgrade+upgrade-upgrade!upgrade+upgrade-upgrade!") << "two taps, each meant";
 }
 
 TEST_F(Touching, TwoFingersOnOneButtonClickItOnce) {
