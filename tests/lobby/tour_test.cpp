@@ -7,6 +7,7 @@
 #include "data/balance.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
+#include "engine/core/strings.h"
 #include "engine/ui/inspection.h"
 #include "support/lobby_visit.h"
 
@@ -108,7 +109,7 @@ TEST_P(Tour, EveryScreenHolds) {
 
     for (int number = 1; const Stop& stop : kStops) {
         SCOPED_TRACE(stop.name);
-        play.Do(stop.way);
+        play.Do(ReplaceAll(stop.way, "tap ", "poke "));  // As a finger lands, anywhere on what it means.
         EXPECT_EQ(play.Blemishes(), "");
         EXPECT_EQ(TermsOnShow(), "");
         EXPECT_EQ(fmt::format("{}", fmt::join(CrampedButtons(), "\n")), "");

@@ -53,7 +53,8 @@ std::vector<VisibleButton> VisibleButtons() {
 
         const Selectable* control = element.rect->parts().selectable;
         const std::optional<Vec2> point = ui.pointers().ReachablePoint(element);
-        buttons.push_back({.name = object.name,
+        buttons.push_back({.object = element.rect->object(),
+                           .name = object.name,
                            .label = LabelOf(elements.subspan(i)),
                            .actions = control ? control->binding().names() : std::vector<std::string>{},
                            .isInteractable = !control || (control->enabled() && control->interactable),

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace vantoria {
 
+class Object;
+
 // Anything that takes a tap or a hold.
 struct VisibleButton {
+    Ref<Object> object;
     std::string name;
     std::string label;                 // Its first text, as written and not in the capitals it may be shown in.
     std::vector<std::string> actions;  // Bound in data; none for a listener added in code.
