@@ -157,5 +157,20 @@ TEST_P(DoubleTaps, NeitherPayTwiceNorUndoInABattle) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, DoubleTaps, testing::Values("en", "ko"));
 
+// A finger that came down on BUY before the scene went, and fingers that tap where it was while the next one loads.
+TEST(HastyFingers, BuyNothingWhileTheSceneChanges) {
+    LobbyVisit play;
+    play.Own("gold", 1000000);
+    play.Do("tap btn_hangar; tap btn_slot0; tap li_part 0");
+    const Vec2 buy = drive::FindButton("btn_buy")->tapPoint;
+    play.Do(fmt::format("touch 1 down {} {}", buy.x, buy.y));
+    World::Get().LoadScene(kLobbyScene);
+    for (int frame = 0; frame < 30; ++frame) {
+        play.Do(fmt::format("touch 2 down {0} {1}; touch 2 up {0} {1}", buy.x, buy.y));
+    }
+    play.Do(fmt::format("touch 1 up {} {}; wait 0.5", buy.x, buy.y));
+    EXPECT_EQ(User::ins->GetRewardableSq("gold"), 1000000);
+}
+
 }  // namespace
 }  // namespace vantoria
