@@ -43,8 +43,8 @@ private:
         bool mayClick = true;
     };
 
-    // Where the last finger clicked: a control that appears there in its place does not take the same finger's
-    // second tap.
+    // Where a finger last clicked: a second tap there soon after clicks nothing, on that control or on one that has
+    // taken its place.
     struct Click {
         Ref<Object> object;
         Rect bounds;  // As it was on the screen.
