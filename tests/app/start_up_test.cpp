@@ -96,6 +96,29 @@ TEST(StartUp, RefusingOrWithdrawingConsentQuitsAndTheNextStartAsksAgain) {
     play.Do("until button btn_agree 3");
 }
 
+TEST(StartUp, TheBackKeyOnAFirstRunScreenAsksBeforeTheGameQuits) {
+    const struct {
+        const char *options, *screenButton, *question;
+    } cases[] = {{"--language ko --country KR", "tgl_terms", "게임을 종료할까요?"},
+                 {"--country DE", "btn_agree", "Quit the game?"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        Playthrough play(c.options);
+        play.Do(fmt::format("until button {} 3; back; wait 0.3", c.screenButton));
+        EXPECT_TRUE(play.Shows(c.question));
+        EXPECT_FALSE(Device::Get().wantsToQuit());
+        play.Do("back; wait 0.3");
+        EXPECT_FALSE(play.Shows(c.question));
+        play.Do("back; wait 0.3; tap btn_cancel; wait 0.3");
+        play.Do(fmt::format("until button {} 1", c.screenButton));
+        EXPECT_FALSE(Device::Get().wantsToQuit());
+
+        play.Do("back; wait 0.3");
+        play.Try("tap btn_quit");
+        EXPECT_TRUE(Device::Get().wantsToQuit());
+    }
+}
+
 TEST(StartUp, ANewInstallationTakesTheCloudSaveAndItsAchievements) {
     const std::string cloud = VeteransCloudSave();
     Playthrough play;

@@ -1,5 +1,6 @@
 // Every screen of the lobby, in both languages and three shapes of window. With VANTORIA_TOUR set to a folder, the
 // tour leaves a picture of each there.
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -8,6 +9,7 @@
 #include "data/balance.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
+#include "engine/core/strings.h"
 #include "engine/ui/inspection.h"
 #include "support/lobby_visit.h"
 
@@ -121,10 +123,11 @@ TEST_P(Tour, EveryScreenHolds) {
 
     for (int number = 1; const Stop& stop : kStops) {
         SCOPED_TRACE(stop.name);
-        play.Do(stop.way);
+        play.Do(ReplaceAll(stop.way, "tap ", "poke "));  // As a finger lands, anywhere on what it means.
         EXPECT_EQ(play.Blemishes(), "");
         EXPECT_EQ(TermsOnShow(), "");
         EXPECT_EQ(UngroupedNumbers(), "");
+        EXPECT_EQ(fmt::format("{}", fmt::join(CrampedButtons(), "\n")), "");
         if (folder) play.Do(fmt::format("shot {}/{}_{}_{:02}_{}.png", folder, language, size, number++, stop.name));
     }
 }

@@ -2,6 +2,8 @@
 
 #include "drive/buttons.h"
 #include "engine/device/input.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_system.h"
 #include "support/test_engine.h"
 
 namespace vantoria {
@@ -9,6 +11,8 @@ namespace vantoria {
 bool Tap(TestEngine& engine, std::string_view what) {
     const std::optional<VisibleButton> button = drive::FindButton(what);
     if (!button || !button->enabled()) return false;
+    // As one who means it, not as the second tap of a double tap.
+    while (UiSystem::Get().pointers().IgnoresTapAt(button->tapPoint)) engine.RunFrames(1);
     TapAt(engine, button->tapPoint);
     return true;
 }

@@ -3,6 +3,8 @@
 #include "drive/buttons.h"
 #include "drive/driver.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/game_manager.h"
 
 namespace vantoria::campaign {
@@ -81,7 +83,9 @@ bool LobbyHand::DismissInterruption() {
     return true;
 }
 
+// Not so soon after the last tap in that place that the game would take it for the second tap of a double tap.
 void LobbyHand::TapAt(Vec2 point) {
+    while (UiSystem::Get().pointers().IgnoresTapAt(point)) driver.RunFrames(1);
     Touch("down", point);
     Touch("up", point);
     driver.RunFrames(kFramesPerLook);

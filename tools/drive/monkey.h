@@ -35,6 +35,7 @@ private:
     void TapButtonTwice();
     void TapTwoButtons();
     void TapAnywhere();
+    void TapText();
     void Drag();
     void HoldOrLift();
     void PressKey();
@@ -57,6 +58,7 @@ private:
     void Tap(Vec2 point);
     void LetGo();
     Vec2 AnyPoint();
+    Vec2 PointWithin(const Rect& rect);
     // On a button that can be pressed, and rather on one that was seldom chosen; anywhere when there is none.
     Vec2 PointOnButton();
     float AppealOf(const VisibleButton& button) const;

@@ -55,25 +55,16 @@ void Monkey::Act() {
         void (Monkey::*act)();
         float weight;
     };
-    static constexpr Habit kHabits[] = {{&Monkey::TapButton, 340},
-                                        {&Monkey::TapButtonTwice, 50},
-                                        {&Monkey::TapTwoButtons, 50},
-                                        {&Monkey::TapAnywhere, 90},
-                                        {&Monkey::Drag, 70},
-                                        {&Monkey::HoldOrLift, 60},
-                                        {&Monkey::PressKey, 80},
-                                        {&Monkey::TypeText, 20},
-                                        {&Monkey::Tilt, 10},
-                                        {&Monkey::PressBack, 25},
-                                        {&Monkey::Wait, 100},
-                                        {&Monkey::LeaveAndReturn, 6},
-                                        {&Monkey::Resize, 8},
-                                        {&Monkey::JumpClock, 10},
-                                        {&Monkey::BreakOrMendService, 15},
-                                        {&Monkey::RestartGame, 1},
-                                        {&Monkey::Fly, 12},
-                                        {&Monkey::StrikeSomething, 50},
-                                        {&Monkey::ChangeFortune, 5}};
+    static constexpr Habit kHabits[] = {{&Monkey::TapButton, 340},      {&Monkey::TapButtonTwice, 50},
+                                        {&Monkey::TapTwoButtons, 50},   {&Monkey::TapAnywhere, 60},
+                                        {&Monkey::TapText, 40},         {&Monkey::Drag, 70},
+                                        {&Monkey::HoldOrLift, 60},      {&Monkey::PressKey, 80},
+                                        {&Monkey::TypeText, 20},        {&Monkey::Tilt, 10},
+                                        {&Monkey::PressBack, 25},       {&Monkey::Wait, 100},
+                                        {&Monkey::LeaveAndReturn, 6},   {&Monkey::Resize, 8},
+                                        {&Monkey::JumpClock, 10},       {&Monkey::BreakOrMendService, 15},
+                                        {&Monkey::RestartGame, 1},      {&Monkey::Fly, 12},
+                                        {&Monkey::StrikeSomething, 50}, {&Monkey::ChangeFortune, 5}};
     (this->*DrawLots(random, kHabits, &Habit::weight)->act)();
 }
 
@@ -81,10 +72,20 @@ void Monkey::TapButton() {
     Tap(PointOnButton());
 }
 
+// 100 ms apart, as a hasty finger does: that may do what one tap does, but never pays twice.
 void Monkey::TapButtonTwice() {
+    const auto money = [] {
+        return User::ins ? std::pair{User::ins->GetRewardableSq(Balance::ID_GOLD),
+                                     User::ins->GetRewardableSq(Balance::ID_RUBY)}
+                         : std::pair{0, 0};
+    };
     const Vec2 point = PointOnButton();
+    const auto before = money();
     Tap(point);
+    Do("wait 0.067");
+    const auto between = money();
     Tap(point);
+    if (before != between && between != money()) Fail("a double tap paid twice");
 }
 
 // Both fingers come down in one frame, and lift in the next.
@@ -99,6 +100,15 @@ void Monkey::TapTwoButtons() {
 
 void Monkey::TapAnywhere() {
     Tap(AnyPoint());
+}
+
+// Words that say "tap" are tapped, and so are the others.
+void Monkey::TapText() {
+    const std::vector<VisibleText> texts = VisibleTexts();
+    if (texts.empty()) return TapAnywhere();
+    const VisibleText& text = random.Pick(texts);
+    Note("on the words " + text.name);
+    Tap(PointWithin(text.rect));
 }
 
 void Monkey::Drag() {
@@ -236,13 +246,19 @@ Vec2 Monkey::AnyPoint() {
     return Vec2(Screen::Get().size()) * Vec2{share(), share()};
 }
 
+// As a finger lands: anywhere on what it shows, its words and edges as well as its free middle. On the way home it
+// aims, as a lost player would.
 Vec2 Monkey::PointOnButton() {
     const std::vector<VisibleButton> buttons = VisibleButtons();
     const VisibleButton* chosen = DrawLots(random, buttons, [this](const VisibleButton& b) { return AppealOf(b); });
     if (!chosen) return AnyPoint();
     ++tapsByButton[NameOf(*chosen)];
     Note("at " + chosen->name);
-    return chosen->tapPoint;
+    return isHomeward || OneIn(3) ? chosen->tapPoint : PointWithin(chosen->rect);
+}
+
+Vec2 Monkey::PointWithin(const Rect& rect) {
+    return rect.min() + rect.size() * Vec2{random.Value(), random.Value()};
 }
 
 float Monkey::AppealOf(const VisibleButton& button) const {

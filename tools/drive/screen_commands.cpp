@@ -2,6 +2,10 @@
 #include "drive/driver.h"
 #include "engine/device/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/element_list.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 
 namespace vantoria::drive {
 namespace {
@@ -16,11 +20,15 @@ bool IsCalled(const VisibleButton& button, std::string_view what) {
     return button.name == what || button.label == what || std::ranges::any_of(button.actions, isAction);
 }
 
-Vec2 PointOf(const std::string& what, int index) {
+VisibleButton Pressable(const std::string& what, int index) {
     const auto button = FindButton(what, index);
     if (!button) throw Error("there is no button \"{}\"", what);
     if (!button->enabled()) throw Error("\"{}\" is {}", what, button->isCovered ? "covered" : "disabled");
-    return button->tapPoint;
+    return *button;
+}
+
+Vec2 PointOf(const std::string& what, int index) {
+    return Pressable(what, index).tapPoint;
 }
 
 // The fingers that are down on buttons.
@@ -28,9 +36,12 @@ class Hand {
 public:
     explicit Hand(Driver& driver) : driver(driver) {}
 
-    void Press(const std::string& what, int index) {
+    // At the button's free middle, or anywhere on it.
+    void Press(const std::string& what, int index, bool isAnywhere = false) {
         if (held.contains(what)) throw Error("\"{}\" is held already", what);
-        const Finger finger = held[what] = {nextId++, PointOf(what, index)};
+        WaitOutSecondTap(PointOf(what, index));
+        const VisibleButton button = Pressable(what, index);
+        const Finger finger = held[what] = {nextId++, isAnywhere ? FingerPointOn(button, random) : button.tapPoint};
         Input::Get().ReportTouch(finger.id, TouchPhase::Began, finger.point);
         driver.RunFrames(1);
     }
@@ -43,6 +54,12 @@ public:
     }
 
 private:
+    // A script taps as a player who means it: not so soon after a button in that place changed that the game would
+    // take it for a double tap.
+    void WaitOutSecondTap(Vec2 point) {
+        while (UiSystem::Get().pointers().IgnoresTapAt(point)) driver.RunFrames(1);
+    }
+
     struct Finger {
         int id = 0;
         Vec2 point;
@@ -51,6 +68,7 @@ private:
     Driver& driver;
     std::map<std::string, Finger> held;
     int nextId = kFirstFinger;
+    Random random;
 };
 
 Json ToJson(Rect rect) {
@@ -87,6 +105,24 @@ void Until(Driver& driver, Words& words) {
 
 }  // namespace
 
+Vec2 FingerPointOn(const VisibleButton& button, Random& random) {
+    constexpr int kTries = 20;
+    PointerRouter& pointers = UiSystem::Get().pointers();
+    for (int i = 0; i < kTries; ++i) {
+        const Vec2 point = button.rect.min() + button.rect.size() * Vec2{random.Value(), random.Value()};
+        const Object* taker = pointers.PressableAt(point);
+        if (taker && taker == button.object.get()) return point;
+        // A button laid on this one is pressed there, by design.
+        const bool isOtherButton = taker && taker->Get<Selectable>() && taker->IsWithin(*button.object);
+        if (!isOtherButton) {
+            const Object* hit = UiSystem::Get().elements().HitTest(point);
+            throw Error("\"{}\" at {:.0f},{:.0f} does not take the finger: {} does", button.name, point.x, point.y,
+                        hit ? hit->name : "nothing");
+        }
+    }
+    return button.tapPoint;
+}
+
 std::optional<VisibleButton> FindButton(std::string_view what, int index) {
     std::vector<VisibleButton> buttons = VisibleButtons();
     std::erase_if(buttons, [what](const VisibleButton& button) { return !IsCalled(button, what); });
@@ -113,6 +149,12 @@ void AddScreenCommands(Driver& driver) {
     });
     driver.Add("tap", [hand, press](Words& words) {
         hand->Release(press(words));
+        return Json();
+    });
+    driver.Add("poke", [hand](Words& words) {
+        const std::string what = words.Text();
+        hand->Press(what, words.empty() ? 0 : words.Integer(), true);
+        hand->Release(what);
         return Json();
     });
     driver.Add("until", [&driver](Words& words) {

@@ -49,11 +49,12 @@ std::vector<VisibleButton> VisibleButtons() {
         const Element& element = elements[i];
         const Object& object = element.rect->object();
         const Rect shown = Overlap(element.placement.Bounds(element.rect->placedRect()), element.clip);
-        if (!object.Get<PointerListener>() || !element.takesTouches || !HasArea(shown)) continue;
+        if (!ListensToPointer(object) || !element.takesTouches || !HasArea(shown)) continue;
 
         const Selectable* control = element.rect->parts().selectable;
         const std::optional<Vec2> point = ui.pointers().ReachablePoint(element);
-        buttons.push_back({.name = object.name,
+        buttons.push_back({.object = element.rect->object(),
+                           .name = object.name,
                            .label = LabelOf(elements.subspan(i)),
                            .actions = control ? control->binding().names() : std::vector<std::string>{},
                            .isInteractable = !control || (control->enabled() && control->interactable),
@@ -62,6 +63,37 @@ std::vector<VisibleButton> VisibleButtons() {
                            .tapPoint = point.value_or(shown.center())});
     }
     return buttons;
+}
+
+std::vector<std::string> CrampedButtons() {
+    // The middle of each side and each corner, just inside the square.
+    static constexpr Vec2 kProbes[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    constexpr float kInsetPixels = 1;
+    UiSystem& ui = UiSystem::Get();
+    const Rect screen = RectBetween({0, 0}, Screen::Get().size());
+    std::vector<std::string> cramped;
+    for (const Element& element : ui.elements().Collect()) {
+        const Object& object = element.rect->object();
+        const Selectable* control = element.rect->parts().selectable;
+        if ((control && !control->interactable) || !element.takesTouches || !ListensToPointer(object)) continue;
+        const Rect drawn = element.placement.Bounds(element.rect->placedRect());
+        const bool isSmall =
+            glm::any(glm::lessThan(drawn.size(), Vec2(Selectable::kLeastTouchSize * element.canvasScale)));
+        if (!isSmall || !ui.pointers().ReachablePoint(element)) continue;
+        const Vec2 middle = drawn.center();
+        const float half = Selectable::kLeastTouchSize * element.canvasScale / 2 - kInsetPixels;
+        for (const Vec2& probe : kProbes) {
+            const Vec2 point = middle + probe * half;
+            if (!screen.Contains(point)) continue;
+            const Object* taker = ui.pointers().PressableAt(point);
+            if (taker && taker->IsWithin(object)) continue;
+            const Object* hit = ui.elements().HitTest(point);
+            cramped.push_back(fmt::format("{} at {:.0f},{:.0f} gives way to {}", object.name, point.x, point.y,
+                                          hit ? hit->name : "nothing"));
+            break;
+        }
+    }
+    return cramped;
 }
 
 std::vector<VisibleText> VisibleTexts() {

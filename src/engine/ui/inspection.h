@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace vantoria {
 
+class Object;
+
 // Anything that takes a tap or a hold.
 struct VisibleButton {
+    Ref<Object> object;
     std::string name;
     std::string label;                 // Its first text, as written and not in the capitals it may be shown in.
     std::vector<std::string> actions;  // Bound in data; none for a listener added in code.
@@ -31,5 +35,9 @@ struct VisibleText {
 
 std::vector<VisibleButton> VisibleButtons();
 std::vector<VisibleText> VisibleTexts();
+
+// Enabled buttons that a finger misses somewhere in the square of the least touch size around their middle, each
+// with what takes the touch there instead. The screen's edge is no fault.
+std::vector<std::string> CrampedButtons();
 
 }  // namespace vantoria

@@ -4,6 +4,8 @@
 
 namespace vantoria {
 
+class Object;
+
 // Points are pixels from the bottom left. A key that is bound to a button presses it like a finger in its middle.
 struct PointerEvent {
     int fingerId = 0;
@@ -15,6 +17,9 @@ struct PointerEvent {
 // children that do not listen themselves.
 class PointerListener {
 public:
+    // False for one that only watches its element, as a cue that plays when it appears: a tap goes through it to
+    // whatever listens above.
+    virtual bool takesTouches() const { return true; }
     virtual void OnPointerDown(const PointerEvent&) {}
     // Follows every down, wherever the finger is by then and even if the object has been switched off.
     virtual void OnPointerUp(const PointerEvent&) {}
@@ -24,6 +29,9 @@ public:
 protected:
     ~PointerListener() = default;
 };
+
+// Whether something on the object makes its element touchable and hears what lands on it.
+bool ListensToPointer(const Object& object);
 
 class DragListener {
 public:

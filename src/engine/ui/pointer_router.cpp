@@ -13,12 +13,24 @@ namespace {
 // A finger that rests is never quite still. As a share of the screen's height.
 constexpr float kDragThreshold = 0.015F;
 constexpr int kKeyFingerId = -100;
+// A double tap's second touch comes within this, in real seconds, and within this share of the screen's height.
+constexpr double kSecondTapSeconds = 0.4;
+constexpr float kSecondTapReach = 0.15F;
+
+bool Hears(const PointerListener& listener) {
+    return listener.takesTouches();
+}
+
+bool Hears(const DragListener&) {
+    return true;
+}
 
 template <class Listener>
 Object* NearestWith(Object* object) {
     for (; object; object = object->parent()) {
         for (const auto& component : object->components()) {
-            if (component->enabled() && dynamic_cast<Listener*>(component.get())) return object;
+            const auto* listener = dynamic_cast<const Listener*>(component.get());
+            if (component->enabled() && listener && Hears(*listener)) return object;
         }
     }
     return nullptr;
@@ -41,6 +53,14 @@ void Tell(Object* object, void (Listener::*message)(Param), const Arg& argument)
 
 }  // namespace
 
+bool ListensToPointer(const Object& object) {
+    const auto listens = [](const auto& component) {
+        const auto* listener = dynamic_cast<const PointerListener*>(component.get());
+        return listener && listener->takesTouches();
+    };
+    return std::ranges::any_of(object.components(), listens);
+}
+
 void PointerRouter::Update() {
     UpdateHover();
     for (const Touch& touch : Input::Get().touches()) Follow(touch);
@@ -61,6 +81,21 @@ std::optional<Vec2> PointerRouter::ReachablePoint(const Element& element) {
         if (PressableAt(point) == &element.rect->object()) return point;
     }
     return {};
+}
+
+bool PointerRouter::IgnoresTapAt(Vec2 point) {
+    const Object* pressed = IfInteractable(PressableAt(point));
+    return pressed && SecondTapAt(*pressed, point) != SecondTap::No;
+}
+
+// One tap, one effect. BUY turns into UPGRADE under the finger, SIGN IN into SIGN OUT, and a switch flips back: a
+// double tap must neither buy twice nor undo with its second tap. A quick tap beside the first button is another
+// matter.
+PointerRouter::SecondTap PointerRouter::SecondTapAt(const Object& pressed, Vec2 point) const {
+    const bool isSoon = Time::unscaledTime() < lastClick.time + kSecondTapSeconds;
+    const bool isNear = distance(point, lastClick.point) < kSecondTapReach * Screen::Get().height();
+    if (!isSoon || !isNear || !lastClick.bounds.Contains(point)) return SecondTap::No;
+    return &pressed == lastClick.object.get() ? SecondTap::OnTheSame : SecondTap::OnAnother;
 }
 
 void PointerRouter::UpdateHover() {
@@ -85,10 +120,15 @@ void PointerRouter::Follow(const Touch& touch) {
 
 void PointerRouter::Begin(const Touch& touch) {
     Object* hit = elements.HitTest(touch.position);
+    Object* pressed = IfInteractable(NearestWith<PointerListener>(hit));
+    const SecondTap secondTap = pressed ? SecondTapAt(*pressed, touch.position) : SecondTap::No;
+    // The same button is still held as usual, as a fire button is, but it does not click again.
+    if (secondTap == SecondTap::OnAnother) pressed = nullptr;
     const Press press{.event = {touch.fingerId, touch.position},
                       .start = touch.position,
-                      .pressed = IfInteractable(NearestWith<PointerListener>(hit)),
-                      .dragged = IfInteractable(NearestWith<DragListener>(hit))};
+                      .pressed = pressed,
+                      .dragged = IfInteractable(NearestWith<DragListener>(hit)),
+                      .mayClick = secondTap == SecondTap::No};
     if (!press.pressed && !press.dragged) return;
     presses.push_back(press);
     Tell(press.dragged.get(), &DragListener::OnGrab, press.event);
@@ -111,9 +151,15 @@ void PointerRouter::Move(Press& press, Vec2 position) {
     Tell(press.dragged.get(), &DragListener::OnDrag, press.event);
 }
 
+// Two fingers on one button click it once, as they leave it together.
 void PointerRouter::End(Press press, bool mayClick) {
     Tell(press.pressed.get(), &PointerListener::OnPointerUp, press.event);
-    if (mayClick && press.pressed && press.pressed->isActive()) {
+    const bool isHeldStill = std::ranges::find(presses, press.pressed, &Press::pressed) != presses.end();
+    if (mayClick && press.mayClick && !isHeldStill && press.pressed && press.pressed->isActive()) {
+        if (press.key.empty()) {
+            const Rect bounds = RectTransform::Of(*press.pressed).screenRect();
+            lastClick = {press.pressed, bounds, press.event.position, Time::unscaledTime()};
+        }
         Tell(IfInteractable(press.pressed.get()), &PointerListener::OnPointerClick, press.event);
     }
     if (press.isDragging) Tell(press.dragged.get(), &DragListener::OnEndDrag, press.event);

@@ -30,6 +30,8 @@ public:
     Object* PressableAt(Vec2 point);
     // A pixel at which a finger would press the element; none when it is covered.
     std::optional<Vec2> ReachablePoint(const Element& element);
+    // Whether a finger that came down there now would click nothing, as the second tap of a double tap.
+    bool IgnoresTapAt(Vec2 point);
 
 private:
     struct Press {
@@ -38,8 +40,21 @@ private:
         std::string key;  // Empty for a finger.
         Ref<Object> pressed, dragged;
         bool isDragging = false;
+        bool mayClick = true;
     };
 
+    // Where a finger last clicked: a second tap there soon after clicks nothing, on that control or on one that has
+    // taken its place.
+    struct Click {
+        Ref<Object> object;
+        Rect bounds;  // As it was on the screen.
+        Vec2 point;
+        double time = -1e9;
+    };
+
+    enum class SecondTap { No, OnTheSame, OnAnother };
+
+    SecondTap SecondTapAt(const Object& pressed, Vec2 point) const;
     void UpdateHover();
     void Follow(const Touch& touch);
     void Begin(const Touch& touch);
@@ -52,6 +67,7 @@ private:
     ElementList& elements;
     std::vector<Button*> buttons;
     std::vector<Press> presses;
+    Click lastClick;
 };
 
 }  // namespace vantoria

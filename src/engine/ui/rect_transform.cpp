@@ -41,7 +41,7 @@ const RectTransform::Parts& RectTransform::parts() {
               .mask = owner.Get<Mask>(),
               .selectable = owner.Get<Selectable>(),
               .text = owner.Get<Text>(),
-              .listens = owner.Get<PointerListener>() || owner.Get<DragListener>()};
+              .listens = ListensToPointer(owner) || owner.Get<DragListener>()};
     return parts_;
 }
 

@@ -14,6 +14,8 @@ public:
 
     static void Describe(vantoria::Type<UiSound>& description);
 
+    // Only the click cue wants taps; the others would swallow those meant for what they stand on.
+    bool takesTouches() const override { return type == Type::Click; }
     void OnPointerClick(const PointerEvent& event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -88,6 +89,49 @@ TEST_F(Touching, ASmallButtonTakesNearMissesButNotItsNeighboursHits) {
     TapAt(engine, kMiddle - Vec2{28, 0});
     TapAt(engine, kMiddle + Vec2{28, 0});
     EXPECT_EQ(TakeHeard(), "small+small-small!wide+wide-wide!");
+}
+
+TEST_F(Touching, AnythingThatTakesTheTouchesBesideASmallButtonIsFoundToCrampIt) {
+    Add(R"({"name": "small", "size": 40, "Button": {}})");
+    EXPECT_EQ(CrampedButtons(), std::vector<std::string>{});
+    Add(R"({"name": "box", "size": [100, 100], "offset": [0, 100], "Image": {"raycastTarget": true}})");
+    EXPECT_EQ(CrampedButtons(), std::vector<std::string>{"small at 640,392 gives way to box"});
+}
+
+// BUY gives way to UPGRADE in the same place when it is clicked.
+TEST_F(Touching, ADoubleTapClicksOnlyWhatTheFirstTapCameDownOn) {
+    Object& buy = Watch(Add(R"({"name": "buy", "size": [300, 120], "Button": {}})"));
+    Object& upgrade = Watch(Add(R"({"name": "upgrade", "active": false, "size": [300, 120], "Button": {}})"));
+    buy.Get<Button>()->clicked.Subscribe(buy, [&] {
+        buy.SetActive(false);
+        upgrade.SetActive(true);
+    });
+    const auto doubleTap = [&](Vec2 second) {
+        TapAt(engine, kMiddle);
+        engine.RunSeconds(0.1F);
+        TapAt(engine, second);
+    };
+    doubleTap(kMiddle + Vec2{20, 10});
+    EXPECT_EQ(TakeHeard(), "buy+buy-buy!");
+
+    engine.RunSeconds(0.5F);
+    doubleTap(kMiddle);
+    EXPECT_EQ(TakeHeard(), "upgrade+upgrade-upgrade!upgrade+upgrade-") << "held again, but not clicked";
+
+    engine.RunSeconds(0.5F);
+    TapAt(engine, kMiddle);
+    engine.RunSeconds(0.45F);
+    TapAt(engine, kMiddle);
+    EXPECT_EQ(TakeHeard(), "upgrade+upgrade-upgrade!upgrade+upgrade-upgrade!") << "two taps, each meant";
+}
+
+TEST_F(Touching, TwoFingersOnOneButtonClickItOnce) {
+    Watch(Add(R"({"name": "buy", "size": 200, "Button": {}})"));
+    Finger(1, TouchPhase::Began, kMiddle);
+    Finger(2, TouchPhase::Began, kMiddle + Vec2{30, 0});
+    Finger(1, TouchPhase::Ended, kMiddle);
+    Finger(2, TouchPhase::Ended, kMiddle + Vec2{30, 0});
+    EXPECT_EQ(TakeHeard(), "buy+buy-buy!");
 }
 
 TEST_F(Touching, ADragThatStartsOnARowScrollsCoastsAndStopsAtTheEnd) {
