@@ -27,21 +27,24 @@ VisibleButton Pressable(const std::string& what, int index) {
     return *button;
 }
 
-Vec2 PointOf(const std::string& what, int index) {
-    return Pressable(what, index).tapPoint;
-}
-
 // The fingers that are down on buttons.
 class Hand {
 public:
     explicit Hand(Driver& driver) : driver(driver) {}
 
-    // At the button's free middle, or anywhere on it.
+    // At the button's free middle, or anywhere on it. A script taps as a player who means it: not so soon after a
+    // button in that place changed that the game would take it for a double tap.
     void Press(const std::string& what, int index, bool isAnywhere = false) {
         if (held.contains(what)) throw Error("\"{}\" is held already", what);
-        WaitOutSecondTap(PointOf(what, index));
-        const VisibleButton button = Pressable(what, index);
-        const Finger finger = held[what] = {nextId++, isAnywhere ? FingerPointOn(button, random) : button.tapPoint};
+        const auto pointOn = [&](const VisibleButton& button) {
+            return isAnywhere ? FingerPointOn(button, random) : button.tapPoint;
+        };
+        Vec2 point = pointOn(Pressable(what, index));
+        while (UiSystem::Get().pointers().IgnoresTapAt(point)) {
+            driver.RunFrames(1);
+            point = pointOn(Pressable(what, index));
+        }
+        const Finger finger = held[what] = {nextId++, point};
         Input::Get().ReportTouch(finger.id, TouchPhase::Began, finger.point);
         driver.RunFrames(1);
     }
@@ -54,12 +57,6 @@ public:
     }
 
 private:
-    // A script taps as a player who means it: not so soon after a button in that place changed that the game would
-    // take it for a double tap.
-    void WaitOutSecondTap(Vec2 point) {
-        while (UiSystem::Get().pointers().IgnoresTapAt(point)) driver.RunFrames(1);
-    }
-
     struct Finger {
         int id = 0;
         Vec2 point;
