@@ -82,7 +82,7 @@ void UiHud::UpdateScore(int score, const Stage::Step* step) {
     uiNumber_scoreTarget->object().SetActive(isScoreTheGoal);
     if (!isScoreTheGoal) return;
     uiNumber_scoreTarget->UpdateSprites(step->targetCnt);
-    ShowFormatted(*txt_objectiveCount, "{} / {}", score, step->targetCnt);
+    ShowProgress(*txt_objectiveCount, score, step->targetCnt);
 }
 
 void UiHud::GetScore(int score) {
@@ -124,7 +124,7 @@ void UiHud::ToggleLeftTarget(bool isOn) {
 void UiHud::UpdateLeftTarget(int left, int total) {
     uiNumber_leftTarget->UpdateSprites(left);
     uiNumber_totlaTarget->UpdateSprites(total);
-    ShowFormatted(*txt_objectiveCount, "{} / {}", left, total);
+    ShowProgress(*txt_objectiveCount, left, total);
 }
 
 void UiHud::ToggleKill(bool isOn) {

@@ -1,5 +1,6 @@
 // Starting and completing the objectives.
 #include "battle/director/gm.h"
+#include "battle/hud/hud_texts.h"
 #include "battle/hud/ui_hud.h"
 #include "battle/hud/ui_image_number_item.h"
 #include "battle/stage/stage.h"
@@ -30,7 +31,7 @@ void ShowCounter(bool isShown) {
 
 void ShowCounter(int done, int total) {
     ShowCounter(true);
-    UiHud::ins->txt_objectiveCount->SetText(fmt::format("{} / {}", done, total));
+    ShowProgress(*UiHud::ins->txt_objectiveCount, done, total);
 }
 
 void MarkAsObjective(Actor& target) {

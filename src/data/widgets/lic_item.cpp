@@ -77,7 +77,7 @@ void LICItemSequential::Describe(Type<LICItemSequential>& type) {
 void LICItemSequential::SetData(const std::any& data) {
     const auto& reward = std::any_cast<const Rewardable::Q&>(data);
     imgIcon->sprite = IconOf(reward);
-    txtCount->SetText(AmountText(reward.q()));
+    txtCount->SetText(ValueText(reward.krw));
 }
 
 }  // namespace vantoria

@@ -27,6 +27,10 @@ std::string FloatText(float value) {
     return fmt::format("{:.7G}", value == 0 ? 0.0F : value);
 }
 
+std::string ValueText(float value) {
+    return value == std::round(value) ? AmountText(value) : FloatText(value);
+}
+
 std::string FixedText(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     // A float such as 0.35F lies just under the half that it stands for.

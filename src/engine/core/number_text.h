@@ -16,6 +16,8 @@ std::string GroupedText(double value, int decimals = 0);
 inline std::string AmountText(double value) {
     return GroupedText(value);
 }
+// A value that may hold a fraction: when whole, as an amount, "1,000"; otherwise as FloatText, "2.5".
+std::string ValueText(float value);
 // The same rounding without the commas.
 std::string FixedText(double value, int decimals);
 // A whole number with leading zeros, a half rounded away from zero: "07".

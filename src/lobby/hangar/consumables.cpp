@@ -27,11 +27,6 @@ Rewardable::S& RecordOf(const std::string& id) {
     return *User::ins->GetRewardableS(id);
 }
 
-// A whole value reads as every other amount does, "1,000"; a fraction keeps its digits.
-std::string ValueText(float value) {
-    return value == std::round(value) ? AmountText(value) : FloatText(value);
-}
-
 std::string DescriptionOf(const Rewardable& item) {
     std::vector<std::string> values;
     for (const Stat::Param& param : item.statParams) {

@@ -299,6 +299,16 @@ TEST_F(HudTest, TheScoreOfAKillStandsOutsideTheAimingCircle) {
     EXPECT_GT(distance(nearest, center), radius);
 }
 
+TEST_F(HudTest, AScoreToReachIsCountedWithCommasLikeEveryOtherAmount) {
+    Stage::Step goal;
+    goal.type = Stage::Step::Type::Exploit;
+    goal.targetCnt = 12000;
+    hud().UpdateScore(1250, &goal);
+    EXPECT_EQ(hud().txt_objectiveCount->text(), "1,250 / 12,000");
+    hud().UpdateLeftTarget(3, 12);
+    EXPECT_EQ(hud().txt_objectiveCount->text(), "3 / 12");
+}
+
 // An objective's flag lies on its target, and the two would write their distance on top of each other.
 TEST_F(HudTest, AFlagOnItsTargetLeavesTheDistanceToTheTargetsMark) {
     play.Do("wait 4");

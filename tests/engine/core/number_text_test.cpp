@@ -15,7 +15,9 @@ TEST(NumberText, FormatsRoundHalvesAwayFromZeroAndRoundingGoesToEven) {
                                                          {FixedText(-0.01, 1), "0.0"},
                                                          {PaddedText(6.5, 2), "07"},
                                                          {FloatText(1.1F), "1.1"},
-                                                         {FloatText(0.8F * 100), "80"}};
+                                                         {FloatText(0.8F * 100), "80"},
+                                                         {ValueText(12500), "12,500"},
+                                                         {ValueText(2.5F), "2.5"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
     EXPECT_EQ(RoundToInt(2.5F), 2);
     EXPECT_EQ(RoundToInt(3.5F), 4);
