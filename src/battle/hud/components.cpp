@@ -5,7 +5,6 @@
 #include "battle/controls/ui_virtual_controller.h"
 #include "battle/controls/ui_weapon_select.h"
 #include "battle/hud/crew_panels.h"
-#include "battle/hud/hud_link.h"
 #include "battle/hud/kill_mark.h"
 #include "battle/hud/readouts.h"
 #include "battle/hud/ui_hud.h"
@@ -17,7 +16,7 @@
 namespace vantoria {
 
 void RegisterHudComponents(Registry& registry) {
-    registry.Add<UiHud, HudLink, UITargetInfo, UITargetInfoRoot, UiImageNumberItem, UiSequential, UiBuffOverlay>();
+    registry.Add<UiHud, UITargetInfo, UITargetInfoRoot, UiImageNumberItem, UiSequential, UiBuffOverlay>();
     registry.Add<GetScore, UIWave, UIWaveInfo, UICrewInfo, CrewStats, KillMark, UiFramePerSecond>();
     registry.Add<UiVirtualControllerJoypad, UiVirtualControllerJoystic, UiVirtualControllerSensor, ControllerChoice>();
     registry.Add<UiInpuFingerFollow, UiWeaponSelect, UiWeaponSelectBtn, RewardableBtn>();

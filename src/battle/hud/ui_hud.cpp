@@ -115,6 +115,7 @@ void UiHud::DescribeButtons(Type<UiHud>& type) {
 void UiHud::OnCreate() {
     ins = this;
     SetEnabled(false);
+    BattleRoster::ins->onActorDestroyed.Subscribe(*this, &UiHud::OnRosterDeath);
     cam = camTr->GetInChildren<Camera>();
     lockTxtTr = RectTransform::Of(txt_lock->object());
     for (Object* hidden : {&circleRt->object(), &txt_lock->object(), &trackingMarkRt->object(),
@@ -146,10 +147,8 @@ void UiHud::Reset() {
     UpdateScore(0, Stage::ins ? Stage::ins->step() : nullptr);
     localV = nullptr;
     trackingMark = nullptr;
-    enemyActors = {};
     enemyMarks.clear();
-    allVehicles.clear();
-    collectableItems.clear();
+    BattleRoster::ins->Clear();
     weapons.clear();
 }
 

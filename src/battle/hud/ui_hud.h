@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/director/battle_roster.h"
 #include "battle/hud/mark.h"
 #include "battle/stage/stage.h"
 #include "data/rewardable.h"
@@ -32,8 +33,8 @@ class VehiclePartWeapon;
 struct DmgInfo;
 enum class LockOnType;
 
-// The display over the battle. It also knows who is on which side, as every actor signs in here for its mark.
-// Its subjects have a file each: hud_marks, hud_targeting, hud_gauges and hud_buttons.
+// The display over the battle. Who is on which side is the roster's; an actor that signs in here for its mark signs
+// in there too. Its subjects have a file each: hud_marks, hud_targeting, hud_gauges and hud_buttons.
 class UiHud : public Component {
 public:
     using Button = HudButton;
@@ -56,18 +57,22 @@ public:
     Ref<Flight> localV;
     std::vector<Ref<VehiclePartWeapon>> weapons;  // The player's.
 
-    // Marks and sides. A kind without an icon row gets no mark, and so cannot be targeted.
+    // Marks. A kind without an icon row gets no mark, and so is not taken for an enemy of the player.
     Mark* AddMark(Mark::Type type, Object& tr, Actor* actor, bool isEnemy, bool isBoss, bool showMark,
                   std::string_view name);
+    // The mark alone, for an actor that the roster has already.
+    Mark* ShowMark(Mark::Type type, Object& tr, Actor* actor, bool isEnemy, bool isBoss, bool showMark,
+                   std::string_view name);
     void RemoveMark(const Actor& actor);
     Mark* FindMark(const Actor& actor) const;
     const MarkIcon* FindIcon(Mark::Type type) const;
-    // The nearest enemy of the searcher's side that is nearer than `dist`. Kind None stands for any.
+    std::vector<std::unique_ptr<Mark>> marks;
+
+    // The roster's.
     Actor* GetClosetEnemy(const Object& searcher, float dist, Mark::Type markType) const;
     void OnActorDestoyed(Actor& actor, const DmgInfo* d);
-    std::vector<std::unique_ptr<Mark>> marks;
-    std::vector<Ref<Vehicle>> allVehicles;
-    std::vector<Ref<Actor>> collectableItems;
+    const std::vector<Ref<Vehicle>>& allVehicles() const { return BattleRoster::ins->allVehicles; }
+    const std::vector<Ref<Actor>>& collectableItems() const { return BattleRoster::ins->collectableItems; }
 
     // Targeting.
     Mark* GetFrontEnemyMark() const;
@@ -132,7 +137,7 @@ private:
     void OnLateUpdate() override;
     void CheckAsset(AssetCheck& check) const;
 
-    void Enlist(Mark& mark, bool isEnemy);
+    void OnRosterDeath(Actor& actor);
     void RemoveMarks(const std::function<bool(const Mark&)>& isDone);
     void Forget(Mark& mark);
     void UpdateMarks(float dt);
@@ -156,8 +161,6 @@ private:
     Color color_ally, color_enemy, color_boss;
     float circleRadius = 650;
     std::vector<Ref<Mark>> enemyMarks;
-    // For each side, "A", "R" and "H", the actors that are its enemies.
-    std::array<std::vector<Ref<Actor>>, 3> enemyActors;
     float t_dist = 0;
 
     Ref<RectTransform> trackingMarkRt, circleRt, lockTxtTr, crossT, crossB, crossR, crossL;
