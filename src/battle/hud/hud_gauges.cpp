@@ -5,6 +5,7 @@
 #include "battle/hud/ui_hud.h"
 #include "battle/hud/ui_image_number_item.h"
 #include "battle/hud/ui_sequential.h"
+#include "battle/stage/stage_progress.h"
 #include "battle/story/tutorial.h"
 #include "combat/flight/cam_effect.h"
 #include "combat/flight/flight.h"
@@ -72,6 +73,22 @@ void UiHud::UpdateMissileWarning(float dt) {
     uiImg_missile->UpdateUiBlink(dt, *aSource, ac_missile);
 }
 
+void UiHud::ListenToStage() {
+    StageProgress::onCounterShown.Subscribe(*this, &UiHud::ShowObjectiveCount);
+    StageProgress::onCounter.Subscribe(*this, &UiHud::UpdateObjectiveCount);
+    StageProgress::onObjective.Subscribe(*this, &UiHud::UpdateObjectiveText);
+    StageProgress::onTimeShown.Subscribe(*this, &UiHud::ToggleLeftTime);
+    StageProgress::onTimeLeft.Subscribe(*this, &UiHud::UpdateLeftTime);
+    StageProgress::onTimeAdded.Subscribe(*this, &UiHud::LeftTimeAdded);
+    StageProgress::onTargetsShown.Subscribe(*this, &UiHud::ToggleLeftTarget);
+    StageProgress::onTargets.Subscribe(*this, &UiHud::UpdateLeftTarget);
+    StageProgress::onKillsShown.Subscribe(*this, &UiHud::ToggleKill);
+    StageProgress::onKills.Subscribe(*this, &UiHud::UpdateKill);
+    StageProgress::onScored.Subscribe(*this, &UiHud::GetScore);
+    StageProgress::onScore.Subscribe(*this, &UiHud::UpdateScore);
+    StageProgress::onTargetShown.Subscribe(*this, &UiHud::RevealMark);
+}
+
 void UiHud::OnStageLoaded(Stage& stage) {
     UpdateScore(static_cast<int>(stage.exploitCurr), stage.step());
 }
@@ -133,6 +150,14 @@ void UiHud::ToggleKill(bool isOn) {
 
 void UiHud::UpdateKill(int total) {
     uiNumber_kill->UpdateSprites(total);
+}
+
+void UiHud::ShowObjectiveCount(bool isOn) {
+    txt_objectiveCount->object().SetActive(isOn);
+}
+
+void UiHud::UpdateObjectiveCount(int done, int total) {
+    txt_objectiveCount->SetText(fmt::format("{} / {}", done, total));
 }
 
 void UiHud::UpdateObjectiveText(std::string_view text) {

@@ -54,8 +54,14 @@ Mark* UiHud::ShowMark(Mark::Type type, Object& tr, Actor* actor, bool isEnemy, b
     return &mark;
 }
 
+// A mark that was hidden so far is shown from now on.
+void UiHud::RevealMark(Actor& actor) {
+    if (Mark* mark = FindMark(actor)) mark->showMark = true;
+}
+
 void UiHud::RemoveMark(const Actor& actor) {
-    BattleRoster::ins->SignOut(actor);
+    // On the way out of the battle the roster may be gone already.
+    if (BattleRoster::ins) BattleRoster::ins->SignOut(actor);
     RemoveMarks([&](const Mark& mark) { return mark.actor == &actor; });
 }
 

@@ -116,6 +116,7 @@ void UiHud::OnCreate() {
     ins = this;
     SetEnabled(false);
     BattleRoster::ins->onActorDestroyed.Subscribe(*this, &UiHud::OnRosterDeath);
+    ListenToStage();
     cam = camTr->GetInChildren<Camera>();
     lockTxtTr = RectTransform::Of(txt_lock->object());
     for (Object* hidden : {&circleRt->object(), &txt_lock->object(), &trackingMarkRt->object(),

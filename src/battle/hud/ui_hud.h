@@ -102,6 +102,8 @@ public:
     void ToggleKill(bool isOn);
     void UpdateKill(int total);
     void UpdateObjectiveText(std::string_view text);
+    void ShowObjectiveCount(bool isOn);
+    void UpdateObjectiveCount(int done, int total);
     void GetReward(const Rewardable::Q& rQ);
     void GetItem(const Rewardable::Q& rQ) { GetReward(rQ); }
     void ShowTutorial(const std::string& tutorialId);
@@ -138,6 +140,7 @@ private:
     void CheckAsset(AssetCheck& check) const;
 
     void OnRosterDeath(Actor& actor);
+    void RevealMark(Actor& actor);
     void RemoveMarks(const std::function<bool(const Mark&)>& isDone);
     void Forget(Mark& mark);
     void UpdateMarks(float dt);
@@ -149,6 +152,7 @@ private:
     void ShowAccuracy();
     void UpdateLockOn(float dt);
 
+    void ListenToStage();
     void UpdateMissileWarning(float dt);
     void ShowSpeed();
     void ShowDamage();
