@@ -1,5 +1,6 @@
 #include "battle/hud/components.h"
 
+#include "battle/controls/hud_buttons.h"
 #include "battle/controls/rewardable_btn.h"
 #include "battle/controls/ui_inpu_finger_follow.h"
 #include "battle/controls/ui_virtual_controller.h"
@@ -19,7 +20,7 @@ void RegisterHudComponents(Registry& registry) {
     registry.Add<UiHud, UITargetInfo, UITargetInfoRoot, UiImageNumberItem, UiSequential, UiBuffOverlay>();
     registry.Add<GetScore, UIWave, UIWaveInfo, UICrewInfo, CrewStats, KillMark, UiFramePerSecond>();
     registry.Add<UiVirtualControllerJoypad, UiVirtualControllerJoystic, UiVirtualControllerSensor, ControllerChoice>();
-    registry.Add<UiInpuFingerFollow, UiWeaponSelect, UiWeaponSelectBtn, RewardableBtn>();
+    registry.Add<UiInpuFingerFollow, UiWeaponSelect, UiWeaponSelectBtn, RewardableBtn, HudButtons>();
 }
 
 }  // namespace vantoria

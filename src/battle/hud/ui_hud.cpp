@@ -1,7 +1,7 @@
 // The display's fields, its life and its frame.
 #include "battle/hud/ui_hud.h"
 
-#include "battle/controls/rewardable_btn.h"
+#include "battle/controls/hud_buttons.h"
 #include "battle/hud/crew_panels.h"
 #include "battle/hud/readouts.h"
 #include "battle/hud/ui_image_number_item.h"
@@ -18,14 +18,6 @@
 #include "foundation/widgets/ui_text.h"
 
 namespace vantoria {
-
-void UiHud::FireButton::Describe(Type<FireButton>& type) {
-    type.Field("txt_btnTitle", &FireButton::txt_btnTitle);
-    type.Field("txt_btnQunatity", &FireButton::txt_btnQunatity);
-    type.Field("img_btnIcon", &FireButton::img_btnIcon);
-    type.Field("img_btnQunatity", &FireButton::img_btnQunatity);
-    type.Field("img_btnCool", &FireButton::img_btnCool);
-}
 
 void UiHud::Describe(Type<UiHud>& type) {
     DescribeMarks(type);
@@ -100,8 +92,6 @@ void UiHud::DescribeGauges(Type<UiHud>& type) {
 }
 
 void UiHud::DescribeButtons(Type<UiHud>& type) {
-    type.Field("fireButtons", &UiHud::fireButtons);
-    type.Field("itemBtns", &UiHud::itemBtns);
     type.Action("OnPress_boost", &UiHud::OnPress_boost);
     type.Action("OnPress_break", &UiHud::OnPress_break);
     type.Action("OnPress_weapon0", &UiHud::OnPress_weapon0);
@@ -115,6 +105,7 @@ void UiHud::DescribeButtons(Type<UiHud>& type) {
 void UiHud::OnCreate() {
     ins = this;
     SetEnabled(false);
+    buttons = object().Get<HudButtons>();
     BattleRoster::ins->onActorDestroyed.Subscribe(*this, &UiHud::OnRosterDeath);
     ListenToStage();
     cam = camTr->GetInChildren<Camera>();
@@ -140,7 +131,7 @@ void UiHud::OnCreateLocalFlight(Flight& flight) {
     flight.OnBoostChanged.Subscribe(*this, &UiHud::UpdateBoost);
     UpdateHp(flight, flight.hpS->c, flight.hpS->m, 0);
     UpdateBoost(flight, flight.boostGauge().c, flight.boostGauge().m);
-    BindConsumables();
+    buttons->Bind(flight);
     SetEnabled(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/controls/hud_buttons.h"
 #include "battle/director/battle_roster.h"
 #include "battle/hud/mark.h"
 #include "battle/stage/stage.h"
@@ -18,7 +19,6 @@ class AudioSource;
 class Camera;
 class Flight;
 class GetScore;
-class RewardableBtn;
 class UICrewInfo;
 class UITargetInfo;
 class UIWave;
@@ -38,14 +38,6 @@ enum class LockOnType;
 class UiHud : public Component {
 public:
     using Button = HudButton;
-
-    // What shows the weapon that is on one of the two fire buttons.
-    struct FireButton {
-        Ref<Text> txt_btnTitle, txt_btnQunatity;
-        Ref<Image> img_btnIcon, img_btnQunatity, img_btnCool;
-
-        static void Describe(Type<FireButton>& type);
-    };
 
     static inline Ref<UiHud> ins;
 
@@ -119,16 +111,15 @@ public:
     void NextStepTime(int time);
     void ShowCrewInfo();
 
-    // Buttons.
-    void OnPress_boost(bool isOn);
-    void OnPress_break(bool isOn);
-    void OnPress_weapon0(bool isOn);
-    void OnPress_weapon1(bool isOn);
-    void OnPress_flapBreak();
-    void OnClick_evade();
-    void OnClick_consumable0() {}
-    void OnClick_consumable1();
-    std::array<FireButton, 2> fireButtons;  // For Weapon0 and Weapon1.
+    // The buttons'.
+    void OnPress_boost(bool isOn) { buttons->OnPress_boost(isOn); }
+    void OnPress_break(bool isOn) { buttons->OnPress_break(isOn); }
+    void OnPress_weapon0(bool isOn) { buttons->OnPress_weapon0(isOn); }
+    void OnPress_weapon1(bool isOn) { buttons->OnPress_weapon1(isOn); }
+    void OnPress_flapBreak() { buttons->OnPress_flapBreak(); }
+    void OnClick_evade() { buttons->OnClick_evade(); }
+    void OnClick_consumable0() { buttons->OnClick_consumable0(); }
+    void OnClick_consumable1() { buttons->OnClick_consumable1(); }
 
 private:
     static void DescribeMarks(Type<UiHud>& type);
@@ -156,8 +147,6 @@ private:
     void UpdateMissileWarning(float dt);
     void ShowSpeed();
     void ShowDamage();
-
-    void BindConsumables();
 
     std::vector<MarkIcon> markIconPs;
     Ref<Object> markRoot, camTr;
@@ -193,8 +182,7 @@ private:
     Vec3 endScaleScore{1};
     Tween timeBlink, timePop;
 
-    std::vector<Ref<RewardableBtn>> itemBtns;
-    bool flapbreak = false;
+    Ref<HudButtons> buttons;
 };
 
 }  // namespace vantoria
