@@ -8,6 +8,7 @@
 #include "battle/hud/crew_panels.h"
 #include "battle/hud/kill_mark.h"
 #include "battle/hud/readouts.h"
+#include "battle/hud/time_attack_panels.h"
 #include "battle/hud/ui_hud.h"
 #include "battle/hud/ui_image_number_item.h"
 #include "battle/hud/ui_sequential.h"
@@ -18,7 +19,7 @@ namespace vantoria {
 
 void RegisterHudComponents(Registry& registry) {
     registry.Add<UiHud, UITargetInfo, UITargetInfoRoot, UiImageNumberItem, UiSequential, UiBuffOverlay>();
-    registry.Add<GetScore, UIWave, UIWaveInfo, UICrewInfo, CrewStats, KillMark, UiFramePerSecond>();
+    registry.Add<GetScore, UIWave, UIWaveInfo, UICrewInfo, CrewStats, KillMark, UiFramePerSecond, TimeAttackPanels>();
     registry.Add<UiVirtualControllerJoypad, UiVirtualControllerJoystic, UiVirtualControllerSensor, ControllerChoice>();
     registry.Add<UiInpuFingerFollow, UiWeaponSelect, UiWeaponSelectBtn, RewardableBtn, HudButtons>();
 }

@@ -1,5 +1,4 @@
 // The display's gauges, counters and notices.
-#include "battle/hud/crew_panels.h"
 #include "battle/hud/hud_texts.h"
 #include "battle/hud/readouts.h"
 #include "battle/hud/ui_hud.h"
@@ -172,28 +171,6 @@ void UiHud::GetReward(const Rewardable::Q& rQ) {
 
 void UiHud::ShowTutorial(const std::string& tutorialId) {
     TutorialManager::ins->Show(tutorialId);
-}
-
-void UiHud::ShowWaveInfo() {
-    uiWaveInfo->Show();
-    UpdateTimeAttackReward();
-}
-
-void UiHud::UpdateTimeAttackReward() {
-    uiWaveInfo->UpdateReward(Stage::ins->bonusRewards);
-}
-
-void UiHud::StartWave(int wave) {
-    uiWave->Show(wave);
-    uiWaveInfo->Wave(wave);
-}
-
-void UiHud::NextStepTime(int time) {
-    uiWaveInfo->NextStepTime(time);
-}
-
-void UiHud::ShowCrewInfo() {
-    uiCrewInfo->Show();
 }
 
 }  // namespace vantoria

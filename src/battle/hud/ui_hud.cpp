@@ -2,8 +2,8 @@
 #include "battle/hud/ui_hud.h"
 
 #include "battle/controls/hud_buttons.h"
-#include "battle/hud/crew_panels.h"
 #include "battle/hud/readouts.h"
+#include "battle/hud/time_attack_panels.h"
 #include "battle/hud/ui_image_number_item.h"
 #include "battle/hud/ui_target_info.h"
 #include "combat/flight/flight.h"
@@ -86,9 +86,6 @@ void UiHud::DescribeGauges(Type<UiHud>& type) {
     type.Field("txt_objectiveCount", &UiHud::txt_objectiveCount);
     type.Field("uiGetScore", &UiHud::uiGetScore);
     type.Field("uiItemSequential", &UiHud::uiItemSequential);
-    type.Field("uiCrewInfo", &UiHud::uiCrewInfo);
-    type.Field("uiWaveInfo", &UiHud::uiWaveInfo);
-    type.Field("uiWave", &UiHud::uiWave);
 }
 
 void UiHud::DescribeButtons(Type<UiHud>& type) {
@@ -106,6 +103,7 @@ void UiHud::OnCreate() {
     ins = this;
     SetEnabled(false);
     buttons = object().Get<HudButtons>();
+    timeAttack = object().Get<TimeAttackPanels>();
     BattleRoster::ins->onActorDestroyed.Subscribe(*this, &UiHud::OnRosterDeath);
     ListenToStage();
     cam = camTr->GetInChildren<Camera>();

@@ -5,6 +5,7 @@
 #include "battle/controls/hud_buttons.h"
 #include "battle/director/battle_roster.h"
 #include "battle/hud/mark.h"
+#include "battle/hud/time_attack_panels.h"
 #include "battle/stage/stage.h"
 #include "data/rewardable.h"
 #include "engine/audio/audio_clip.h"
@@ -19,10 +20,7 @@ class AudioSource;
 class Camera;
 class Flight;
 class GetScore;
-class UICrewInfo;
 class UITargetInfo;
-class UIWave;
-class UIWaveInfo;
 class UiBuffOverlay;
 class UiImage;
 class UiImageNumberItem;
@@ -104,12 +102,12 @@ public:
     Ref<vantoria::GetScore> uiGetScore;
     Ref<UiBuffOverlay> uiBuffOverlay;
 
-    // Time attack.
-    void ShowWaveInfo();
-    void UpdateTimeAttackReward();
-    void StartWave(int wave);
-    void NextStepTime(int time);
-    void ShowCrewInfo();
+    // Time attack's panels'.
+    void ShowWaveInfo() { timeAttack->ShowWaveInfo(); }
+    void UpdateTimeAttackReward() { timeAttack->UpdateTimeAttackReward(); }
+    void StartWave(int wave) { timeAttack->StartWave(wave); }
+    void NextStepTime(int time) { timeAttack->NextStepTime(time); }
+    void ShowCrewInfo() { timeAttack->ShowCrewInfo(); }
 
     // The buttons'.
     void OnPress_boost(bool isOn) { buttons->OnPress_boost(isOn); }
@@ -176,13 +174,11 @@ private:
     Ref<Object> bulletHoleP, bulletHoleRoot, objective_OBJ;
     Ref<UiImageNumberItem> uiNumber_leftT, uiNumber_leftTarget, uiNumber_totlaTarget, uiNumber_score, uiNumber_kill;
     Ref<UiVNTSequential> uiItemSequential;
-    Ref<UICrewInfo> uiCrewInfo;
-    Ref<UIWaveInfo> uiWaveInfo;
-    Ref<UIWave> uiWave;
     Vec3 endScaleScore{1};
     Tween timeBlink, timePop;
 
     Ref<HudButtons> buttons;
+    Ref<TimeAttackPanels> timeAttack;
 };
 
 }  // namespace vantoria
