@@ -6,6 +6,7 @@
 #include "battle/controls/ui_virtual_controller.h"
 #include "battle/controls/ui_weapon_select.h"
 #include "battle/hud/crew_panels.h"
+#include "battle/hud/hud_gauges.h"
 #include "battle/hud/kill_mark.h"
 #include "battle/hud/readouts.h"
 #include "battle/hud/time_attack_panels.h"
@@ -18,7 +19,7 @@
 namespace vantoria {
 
 void RegisterHudComponents(Registry& registry) {
-    registry.Add<UiHud, UITargetInfo, UITargetInfoRoot, UiImageNumberItem, UiSequential, UiBuffOverlay>();
+    registry.Add<UiHud, HudGauges, UITargetInfo, UITargetInfoRoot, UiImageNumberItem, UiSequential, UiBuffOverlay>();
     registry.Add<GetScore, UIWave, UIWaveInfo, UICrewInfo, CrewStats, KillMark, UiFramePerSecond, TimeAttackPanels>();
     registry.Add<UiVirtualControllerJoypad, UiVirtualControllerJoystic, UiVirtualControllerSensor, ControllerChoice>();
     registry.Add<UiInpuFingerFollow, UiWeaponSelect, UiWeaponSelectBtn, RewardableBtn, HudButtons>();

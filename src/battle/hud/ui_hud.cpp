@@ -6,6 +6,8 @@
 #include "battle/hud/time_attack_panels.h"
 #include "battle/hud/ui_image_number_item.h"
 #include "battle/hud/ui_target_info.h"
+#include "battle/stage/stage_progress.h"
+#include "battle/story/tutorial.h"
 #include "combat/flight/flight.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/animator.h"
@@ -22,7 +24,6 @@ namespace vantoria {
 void UiHud::Describe(Type<UiHud>& type) {
     DescribeMarks(type);
     DescribeTargeting(type);
-    DescribeGauges(type);
     DescribeButtons(type);
     type.Check(&UiHud::CheckAsset);
 }
@@ -59,33 +60,8 @@ void UiHud::DescribeTargeting(Type<UiHud>& type) {
     type.Field("aSource", &UiHud::aSource);
     type.Field("ac_tracking", &UiHud::ac_tracking);
     type.Field("ac_lockOn", &UiHud::ac_lockOn);
-    type.Field("ac_missile", &UiHud::ac_missile);
     type.Field("ac_hit", &UiHud::ac_hit);
     type.Action("OnClick_setTarget", &UiHud::OnClick_setTarget);
-}
-
-void UiHud::DescribeGauges(Type<UiHud>& type) {
-    type.Field("img_hp", &UiHud::img_hp);
-    type.Field("txt_hp", &UiHud::txt_hp);
-    type.Field("img_boost", &UiHud::img_boost);
-    type.Field("txt_boost", &UiHud::txt_boost);
-    type.Field("txt_speed", &UiHud::txt_speed);
-    type.Field("uiImg_missile", &UiHud::uiImg_missile);
-    type.Field("uiBuffOverlay", &UiHud::uiBuffOverlay);
-    type.Field("bulletHoleP", &UiHud::bulletHoleP);
-    type.Field("bulletHoleRoot", &UiHud::bulletHoleRoot);
-    type.Field("uiNumber_leftT", &UiHud::uiNumber_leftT);
-    type.Field("uiNumber_leftTarget", &UiHud::uiNumber_leftTarget);
-    type.Field("uiNumber_totlaTarget", &UiHud::uiNumber_totlaTarget);
-    type.Field("uiNumber_score", &UiHud::uiNumber_score);
-    type.Field("uiNumber_scoreTarget", &UiHud::uiNumber_scoreTarget);
-    type.Field("uiNumber_kill", &UiHud::uiNumber_kill);
-    type.Field("endScaleScore", &UiHud::endScaleScore);
-    type.Field("objective_OBJ", &UiHud::objective_OBJ);
-    type.Field("txt_objective", &UiHud::txt_objective);
-    type.Field("txt_objectiveCount", &UiHud::txt_objectiveCount);
-    type.Field("uiGetScore", &UiHud::uiGetScore);
-    type.Field("uiItemSequential", &UiHud::uiItemSequential);
 }
 
 void UiHud::DescribeButtons(Type<UiHud>& type) {
@@ -102,14 +78,14 @@ void UiHud::DescribeButtons(Type<UiHud>& type) {
 void UiHud::OnCreate() {
     ins = this;
     SetEnabled(false);
+    gauges = object().Get<HudGauges>();
     buttons = object().Get<HudButtons>();
     timeAttack = object().Get<TimeAttackPanels>();
     BattleRoster::ins->onActorDestroyed.Subscribe(*this, &UiHud::OnRosterDeath);
-    ListenToStage();
+    StageProgress::onTargetShown.Subscribe(*this, &UiHud::RevealMark);
     cam = camTr->GetInChildren<Camera>();
     lockTxtTr = RectTransform::Of(txt_lock->object());
-    for (Object* hidden : {&circleRt->object(), &txt_lock->object(), &trackingMarkRt->object(),
-                           &uiImg_missile->object(), &*hitMarkRt, &*bulletHoleP, &*objective_OBJ}) {
+    for (Object* hidden : {&circleRt->object(), &txt_lock->object(), &trackingMarkRt->object(), &*hitMarkRt}) {
         hidden->SetActive(false);
     }
     for (const MarkIcon& icon : markIconPs) {
@@ -119,16 +95,8 @@ void UiHud::OnCreate() {
 }
 
 void UiHud::OnCreateLocalFlight(Flight& flight) {
-    // A plane that is set up again binds again.
-    if (localV) {
-        localV->OnHpChanged.Unsubscribe(*this);
-        localV->OnBoostChanged.Unsubscribe(*this);
-    }
     localV = flight;
-    flight.OnHpChanged.Subscribe(*this, &UiHud::UpdateHp);
-    flight.OnBoostChanged.Subscribe(*this, &UiHud::UpdateBoost);
-    UpdateHp(flight, flight.hpS->c, flight.hpS->m, 0);
-    UpdateBoost(flight, flight.boostGauge().c, flight.boostGauge().m);
+    gauges->Bind(flight);
     buttons->Bind(flight);
     SetEnabled(true);
 }
@@ -146,11 +114,19 @@ void UiHud::OnLateUpdate() {
     if (!localV) return;
     const float dt = Time::deltaTime();
     UpdateMarks(dt);
-    UpdateMissileWarning(dt);
+    gauges->UpdateMissileWarning(dt);
     if (isAutoTargeting) UpdateAutoTargeting(dt);
     uiTargetInfo->SetTarget(trackingMark.get());
     UpdateTracking(dt);
-    ShowSpeed();
+    gauges->ShowSpeed();
+}
+
+UiBuffOverlay& UiHud::uiBuffOverlay() const {
+    return *gauges->uiBuffOverlay;
+}
+
+void UiHud::ShowTutorial(const std::string& tutorialId) {
+    TutorialManager::ins->Show(tutorialId);
 }
 
 void UiHud::CheckAsset(AssetCheck& check) const {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "battle/controls/hud_buttons.h"
 #include "battle/director/battle_roster.h"
+#include "battle/hud/hud_gauges.h"
 #include "battle/hud/mark.h"
 #include "battle/hud/time_attack_panels.h"
 #include "battle/stage/stage.h"
@@ -31,8 +30,9 @@ class VehiclePartWeapon;
 struct DmgInfo;
 enum class LockOnType;
 
-// The display over the battle. Who is on which side is the roster's; an actor that signs in here for its mark signs
-// in there too. Its subjects have a file each: hud_marks, hud_targeting, hud_gauges and hud_buttons.
+// The display over the battle. Its subjects have a file each: hud_marks, hud_targeting and hud_gauges. Who is on
+// which side is the roster's, and an actor that signs in here for its mark signs in there too; the buttons and time
+// attack's panels are components of their own beside it, which it forwards to.
 class UiHud : public Component {
 public:
     using Button = HudButton;
@@ -76,31 +76,28 @@ public:
     Ref<Actor> attackedActor;
     Ref<Object> hitMarkRt;
 
-    // Gauges, counters and notices.
-    void UpdateHp(Actor& actor, float current, float max, float delta);
-    void UpdateBoost(Actor& actor, float current, float max);
-    void OnStageLoaded(Stage& stage);
-    void UpdateScore(int score, const Stage::Step* step);
-    void GetScore(int score);
-    void RevelScoreTarget(Object& target, float multi);
-    void ToggleLeftTime(bool isOn);
-    void UpdateLeftTime(float leftSec);
-    void AddTime(float time);
-    void LeftTimeAdded();
-    void ToggleLeftTarget(bool isOn);
-    void UpdateLeftTarget(int left, int total);
-    void ToggleKill(bool isOn);
-    void UpdateKill(int total);
-    void UpdateObjectiveText(std::string_view text);
-    void ShowObjectiveCount(bool isOn);
-    void UpdateObjectiveCount(int done, int total);
-    void GetReward(const Rewardable::Q& rQ);
+    // The gauges', counters' and notices'.
+    void UpdateHp(Actor& actor, float current, float max, float delta) { gauges->UpdateHp(actor, current, max, delta); }
+    void UpdateBoost(Actor& actor, float current, float max) { gauges->UpdateBoost(actor, current, max); }
+    void OnStageLoaded(Stage& stage) { gauges->OnStageLoaded(stage); }
+    void UpdateScore(int score, const Stage::Step* step) { gauges->UpdateScore(score, step); }
+    void GetScore(int score) { gauges->GetScore(score); }
+    void RevelScoreTarget(Object& target, float multi) { gauges->RevelScoreTarget(target, multi); }
+    void ToggleLeftTime(bool isOn) { gauges->ToggleLeftTime(isOn); }
+    void UpdateLeftTime(float leftSec) { gauges->UpdateLeftTime(leftSec); }
+    void AddTime(float time) { gauges->AddTime(time); }
+    void LeftTimeAdded() { gauges->LeftTimeAdded(); }
+    void ToggleLeftTarget(bool isOn) { gauges->ToggleLeftTarget(isOn); }
+    void UpdateLeftTarget(int left, int total) { gauges->UpdateLeftTarget(left, total); }
+    void ToggleKill(bool isOn) { gauges->ToggleKill(isOn); }
+    void UpdateKill(int total) { gauges->UpdateKill(total); }
+    void UpdateObjectiveText(std::string_view text) { gauges->UpdateObjectiveText(text); }
+    void GetReward(const Rewardable::Q& rQ) { gauges->GetReward(rQ); }
     void GetItem(const Rewardable::Q& rQ) { GetReward(rQ); }
+    UiBuffOverlay& uiBuffOverlay() const;
+
+    // The tutorials'.
     void ShowTutorial(const std::string& tutorialId);
-    Ref<Text> txt_objective, txt_objectiveCount;
-    Ref<UiImageNumberItem> uiNumber_scoreTarget;
-    Ref<vantoria::GetScore> uiGetScore;
-    Ref<UiBuffOverlay> uiBuffOverlay;
 
     // Time attack's panels'.
     void ShowWaveInfo() { timeAttack->ShowWaveInfo(); }
@@ -122,7 +119,6 @@ public:
 private:
     static void DescribeMarks(Type<UiHud>& type);
     static void DescribeTargeting(Type<UiHud>& type);
-    static void DescribeGauges(Type<UiHud>& type);
     static void DescribeButtons(Type<UiHud>& type);
     void OnCreate() override;
     void OnLateUpdate() override;
@@ -141,11 +137,6 @@ private:
     void ShowAccuracy();
     void UpdateLockOn(float dt);
 
-    void ListenToStage();
-    void UpdateMissileWarning(float dt);
-    void ShowSpeed();
-    void ShowDamage();
-
     std::vector<MarkIcon> markIconPs;
     Ref<Object> markRoot, camTr;
     Ref<Camera> cam;
@@ -162,21 +153,12 @@ private:
     Ref<UITargetInfo> uiTargetInfo;
     Ref<Animator> anim;
     Ref<AudioSource> aSource;
-    AudioClip ac_tracking, ac_lockOn, ac_missile, ac_hit;
+    AudioClip ac_tracking, ac_lockOn, ac_hit;
     Curve curve_accuracy;
     bool isAutoTargeting = true;
     float t_autoTargeting = 0, t_forTargetChange = 0;
 
-    Ref<Image> img_hp, img_boost;
-    Ref<Text> txt_hp, txt_boost, txt_speed;
-    Ref<UiImage> uiImg_missile;
-    Random scatter;
-    Ref<Object> bulletHoleP, bulletHoleRoot, objective_OBJ;
-    Ref<UiImageNumberItem> uiNumber_leftT, uiNumber_leftTarget, uiNumber_totlaTarget, uiNumber_score, uiNumber_kill;
-    Ref<UiVNTSequential> uiItemSequential;
-    Vec3 endScaleScore{1};
-    Tween timeBlink, timePop;
-
+    Ref<HudGauges> gauges;
     Ref<HudButtons> buttons;
     Ref<TimeAttackPanels> timeAttack;
 };
