@@ -4,7 +4,6 @@
 #include "battle/controls/hud_buttons.h"
 #include "battle/hud/readouts.h"
 #include "battle/hud/time_attack_panels.h"
-#include "battle/hud/ui_image_number_item.h"
 #include "battle/hud/ui_target_info.h"
 #include "battle/stage/stage_progress.h"
 #include "battle/story/tutorial.h"
@@ -16,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "foundation/widgets/toast_stack.h"
 #include "foundation/widgets/ui_text.h"
 
 namespace vantoria {

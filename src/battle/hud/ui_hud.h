@@ -9,8 +9,6 @@
 #include "data/rewardable.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/curve.h"
-#include "engine/core/random.h"
-#include "engine/tween/tween.h"
 
 namespace vantoria {
 
@@ -18,21 +16,18 @@ class Animator;
 class AudioSource;
 class Camera;
 class Flight;
-class GetScore;
 class UITargetInfo;
 class UiBuffOverlay;
-class UiImage;
-class UiImageNumberItem;
 class UiText;
-class UiVNTSequential;
 class Vehicle;
 class VehiclePartWeapon;
 struct DmgInfo;
 enum class LockOnType;
 
-// The display over the battle. Its subjects have a file each: hud_marks, hud_targeting and hud_gauges. Who is on
-// which side is the roster's, and an actor that signs in here for its mark signs in there too; the buttons and time
-// attack's panels are components of their own beside it, which it forwards to.
+// The display over the battle: the marks that follow the actors (hud_marks), and the sights that choose a target among
+// them and lock on to it (hud_targeting). The gauges and counters, the buttons and time attack's panels are components
+// of their own on its object, which it forwards to. Who is on which side is the roster's; an actor that signs in here
+// for its mark signs in there too.
 class UiHud : public Component {
 public:
     using Button = HudButton;
