@@ -37,11 +37,12 @@ bool BattleRoster::CanFight(MarkType type, const Actor* actor) {
 
 bool BattleRoster::SignIn(MarkType type, const Object& tr, Actor* actor) {
     if (IsEliteAirshipTurret(type, actor)) return false;
-    AddOnce(actors, actor);
     AddOnce(allVehicles, dynamic_cast<Vehicle*>(actor));
     if (dynamic_cast<CollectableItem*>(actor)) AddOnce(collectableItems, actor);
-    // A kind without a mark of its own cannot be targeted.
-    if (type != MarkType::None && CanFight(type, actor)) Enlist(*actor, tr.tag);
+    // A kind that has no mark, such as a hidden gun, is neither targeted nor taken for the one who fired a shot.
+    if (type == MarkType::None) return true;
+    AddOnce(actors, actor);
+    if (CanFight(type, actor)) Enlist(*actor, tr.tag);
     return true;
 }
 
