@@ -3,6 +3,8 @@
 #include "battle/asset_rules.h"
 #include "battle/atmosphere/atmosphere.h"
 #include "battle/atmosphere/camera_followers.h"
+#include "battle/director/battle_roster.h"
+#include "battle/director/combat_link.h"
 #include "battle/director/game_info.h"
 #include "battle/director/gm.h"
 #include "battle/first_area_rules.h"
@@ -35,7 +37,7 @@ void RegisterBattleComponents(Registry& registry) {
     registry
         .Add<UiCharacterDialogue, UiDialogue, Tutorial, TutorialManager, TutorialController, UiTutorialController>();
     registry.Add<Atmosphere, CamParticle, SunCamPosSync, Cloud, CloudTrigger>();
-    registry.Add<GM, GameInfo, CinmetaicPlayer>();
+    registry.Add<GM, GameInfo, BattleRoster, CombatLink, CinmetaicPlayer>();
     registry.Add<CinematicCue, Bomber, SpawnPosPickUp>();
     registry.Add<Stage, StageStepTarget, MIssionInfomer, StageSerializer, SpawnerData, Spawner>();
     registry.Add<AirTurretSpawner, StageSetterSimple, AreaScenery>();

@@ -4,9 +4,11 @@
 
 #include "battle/atmosphere/atmosphere.h"
 #include "battle/director/gm.h"
+#include "battle/hud/ui_hud.h"
 #include "battle/stage/spawner.h"
 #include "battle/stage/stage_serializer.h"
 #include "battle/story/cinematic_player.h"
+#include "combat/battle_link.h"
 #include "combat/flight/flight.h"
 #include "combat/shots/shot.h"
 #include "combat/weapons/vehicle_part_weapon.h"
@@ -283,6 +285,35 @@ TEST(DataStage, CopesWithoutAStepAndWithATargetThatHasNoMark) {
     sortie.Do("wait 2.5");
     Sortie::Kill(*sortie.living("R").at(0));
     EXPECT_EQ(sortie.AwaitResult(5), "clear");
+}
+
+// The steps count the roster's dead, so a battle whose display is gone still gets through them.
+TEST(DataStage, AKillCountFinishesWithNoDisplayInTheBattle) {
+    Sortie sortie(1, Sortie::StageText(1, R"(
+        "steps": [{"type": 4, "targetCnt": 2}, {"type": 5, "duation": 60}],
+        "flights": ["kite_a_R_1$0*600*3000^0*0*0^1*1*1", "kite_a_R_1$300*600*3000^0*0*0^1*1*1",
+                    "kite_a_R_1$0*600*5000^0*0*0^1*1*1"])"));
+    World::Get().Find("canvas")->Destroy();
+    sortie.TakeOff();
+    ASSERT_FALSE(UiHud::ins);
+    Stage& stage = sortie.stage();
+    const std::vector<Actor*> enemies = sortie.living("R");
+    ASSERT_EQ(enemies.size(), 3U);
+    const auto nearestEnemy = [&sortie] {
+        return BattleLink::Get().GetClosetEnemy(sortie.player().object(), 1e6F, MarkType::None);
+    };
+
+    Sortie::Kill(*enemies[0]);
+    EXPECT_EQ(stage.stepIdx, 0);
+    EXPECT_EQ(stage.step()->destroyedTargetCnt, 1);
+    EXPECT_NE(nearestEnemy(), enemies[0]);
+    Sortie::Kill(*enemies[1]);
+    EXPECT_EQ(stage.stepIdx, 1) << "the second kill completes the step";
+    EXPECT_EQ(stage.step()->type, StepType::Survive);
+    EXPECT_EQ(nearestEnemy(), enemies[2]);
+    EXPECT_GT(stage.exploitCurr, 0);
+    sortie.Do("wait 2");
+    EXPECT_FALSE(GM::ins->hasEnded());
 }
 
 }  // namespace

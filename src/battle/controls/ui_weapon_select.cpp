@@ -1,5 +1,6 @@
 #include "battle/controls/ui_weapon_select.h"
 
+#include "battle/hud/ui_hud.h"
 #include "combat/vehicles/vehicle.h"
 #include "combat/weapons/vehicle_part_weapon.h"
 #include "engine/core/log.h"
@@ -30,11 +31,11 @@ bool UiWeaponSelectBtn::isSecondary() const {
     return w->btn == HudButton::Weapon1;
 }
 
-UiHud::FireButton* UiWeaponSelectBtn::fireButton() const {
+HudButtons::FireButton* UiWeaponSelectBtn::fireButton() const {
     if (!w || !w->v) return nullptr;
     const auto onButton = w->v->PartsOn(w->btn);
     if (std::find(onButton.begin(), onButton.end(), w) == onButton.end()) return nullptr;
-    return &UiHud::ins->fireButtons[isSecondary() ? 1 : 0];
+    return &HudButtons::ins->fireButtons[isSecondary() ? 1 : 0];
 }
 
 UiWeaponSelectBtn& UiWeaponSelectBtn::Init(VehiclePartWeapon& weapon) {
@@ -46,7 +47,7 @@ UiWeaponSelectBtn& UiWeaponSelectBtn::Init(VehiclePartWeapon& weapon) {
     const bool hasStock = weapon.statSd.contains(Stat::Type::ShotTotal);
     txt_ammo->SetText(hasStock ? FloatText(weapon.stat(Stat::Type::ShotTotal).c) : "");
 
-    UiHud::FireButton* button = fireButton();
+    HudButtons::FireButton* button = fireButton();
     img_selectedA->SetActive(button && !isSecondary());
     img_selectedB->SetActive(button && isSecondary());
     if (button) TakeFireButton(*button);
@@ -54,7 +55,7 @@ UiWeaponSelectBtn& UiWeaponSelectBtn::Init(VehiclePartWeapon& weapon) {
     return *this;
 }
 
-void UiWeaponSelectBtn::TakeFireButton(UiHud::FireButton& button) {
+void UiWeaponSelectBtn::TakeFireButton(HudButtons::FireButton& button) {
     button.txt_btnTitle->SetText(JLang::ToStr(w->fullName));
     button.img_btnIcon->sprite = w->icon;
     const Stat::S& supply = w->stat(isSecondary() ? Stat::Type::ShotTotal : Stat::Type::MagSize);
@@ -63,7 +64,7 @@ void UiWeaponSelectBtn::TakeFireButton(UiHud::FireButton& button) {
 }
 
 void UiWeaponSelectBtn::UpdateQunatity(std::string_view text, float fill) {
-    const UiHud::FireButton* button = fireButton();
+    const HudButtons::FireButton* button = fireButton();
     if (!button) return;
     txt_ammo->SetText(text);
     button->txt_btnQunatity->SetText(text);
@@ -71,7 +72,7 @@ void UiWeaponSelectBtn::UpdateQunatity(std::string_view text, float fill) {
 }
 
 void UiWeaponSelectBtn::UpdateCoolTime(float fill) {
-    if (const UiHud::FireButton* button = fireButton()) button->img_btnCool->fillAmount = fill;
+    if (const HudButtons::FireButton* button = fireButton()) button->img_btnCool->fillAmount = fill;
 }
 
 void UiWeaponSelectBtn::OnPointerClick() {

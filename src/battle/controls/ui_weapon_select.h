@@ -1,11 +1,12 @@
 #pragma once
 
-#include "battle/hud/ui_hud.h"
+#include "battle/controls/hud_buttons.h"
 #include "combat/weapons/weapon_button.h"
 #include "engine/ui/sprite.h"
 
 namespace vantoria {
 
+class Vehicle;
 class VehiclePartWeapon;
 
 // One weapon in the selector. While it is the one on its fire button, it keeps that button up to date too.
@@ -23,8 +24,8 @@ public:
 private:
     bool isSecondary() const;
     // None while another weapon is on that button.
-    UiHud::FireButton* fireButton() const;
-    void TakeFireButton(UiHud::FireButton& button);
+    HudButtons::FireButton* fireButton() const;
+    void TakeFireButton(HudButtons::FireButton& button);
 
     Sprite spr_bgBtn0, spr_bgBtn1;
     Ref<Image> img_iconBg, img_icon;

@@ -1,11 +1,10 @@
-// The display's gauges, counters and notices.
-#include "battle/hud/crew_panels.h"
+#include "battle/hud/hud_gauges.h"
+
 #include "battle/hud/hud_texts.h"
 #include "battle/hud/readouts.h"
-#include "battle/hud/ui_hud.h"
 #include "battle/hud/ui_image_number_item.h"
 #include "battle/hud/ui_sequential.h"
-#include "battle/story/tutorial.h"
+#include "battle/stage/stage_progress.h"
 #include "combat/flight/cam_effect.h"
 #include "combat/flight/flight.h"
 #include "engine/assets/localization.h"
@@ -13,6 +12,7 @@
 #include "engine/core/number_text.h"
 #include "engine/device/screen.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/type.h"
 #include "engine/tween/ui_tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -35,7 +35,51 @@ Object& PanelOf(const UiImageNumberItem& counter) {
 
 }  // namespace
 
-void UiHud::UpdateHp(Actor& actor, float current, float max, float delta) {
+void HudGauges::Describe(Type<HudGauges>& type) {
+    type.Field("img_hp", &HudGauges::img_hp);
+    type.Field("txt_hp", &HudGauges::txt_hp);
+    type.Field("img_boost", &HudGauges::img_boost);
+    type.Field("txt_boost", &HudGauges::txt_boost);
+    type.Field("txt_speed", &HudGauges::txt_speed);
+    type.Field("uiImg_missile", &HudGauges::uiImg_missile);
+    type.Field("aSource", &HudGauges::aSource);
+    type.Field("ac_missile", &HudGauges::ac_missile);
+    type.Field("uiBuffOverlay", &HudGauges::uiBuffOverlay);
+    type.Field("bulletHoleP", &HudGauges::bulletHoleP);
+    type.Field("bulletHoleRoot", &HudGauges::bulletHoleRoot);
+    type.Field("uiNumber_leftT", &HudGauges::uiNumber_leftT);
+    type.Field("uiNumber_leftTarget", &HudGauges::uiNumber_leftTarget);
+    type.Field("uiNumber_totlaTarget", &HudGauges::uiNumber_totlaTarget);
+    type.Field("uiNumber_score", &HudGauges::uiNumber_score);
+    type.Field("uiNumber_scoreTarget", &HudGauges::uiNumber_scoreTarget);
+    type.Field("uiNumber_kill", &HudGauges::uiNumber_kill);
+    type.Field("endScaleScore", &HudGauges::endScaleScore);
+    type.Field("objective_OBJ", &HudGauges::objective_OBJ);
+    type.Field("txt_objective", &HudGauges::txt_objective);
+    type.Field("txt_objectiveCount", &HudGauges::txt_objectiveCount);
+    type.Field("uiGetScore", &HudGauges::uiGetScore);
+    type.Field("uiItemSequential", &HudGauges::uiItemSequential);
+}
+
+void HudGauges::OnCreate() {
+    for (Object* hidden : {&uiImg_missile->object(), &*bulletHoleP, &*objective_OBJ}) hidden->SetActive(false);
+    ListenToStage();
+}
+
+void HudGauges::Bind(Flight& flight) {
+    // A plane that is set up again binds again.
+    if (localV) {
+        localV->OnHpChanged.Unsubscribe(*this);
+        localV->OnBoostChanged.Unsubscribe(*this);
+    }
+    localV = flight;
+    flight.OnHpChanged.Subscribe(*this, &HudGauges::UpdateHp);
+    flight.OnBoostChanged.Subscribe(*this, &HudGauges::UpdateBoost);
+    UpdateHp(flight, flight.hpS->c, flight.hpS->m, 0);
+    UpdateBoost(flight, flight.boostGauge().c, flight.boostGauge().m);
+}
+
+void HudGauges::UpdateHp(Actor& actor, float current, float max, float delta) {
     if (!actor.isLocal) return;
     // A plane that still flies never reads 0.
     if (current > 0) current = std::max(current, 1.0F);
@@ -44,7 +88,7 @@ void UiHud::UpdateHp(Actor& actor, float current, float max, float delta) {
     if (delta < 0) ShowDamage();
 }
 
-void UiHud::ShowDamage() {
+void HudGauges::ShowDamage() {
     if (CamEffect::ins) CamEffect::ins->DoHitShake(1, 1.5F, 1.5F, 0.03F, 10);
     uiBuffOverlay->ApplyDmgEffect();
     // Holes made behind a cut scene would all appear together at its end.
@@ -57,26 +101,41 @@ void UiHud::ShowDamage() {
     hole.SetLocalRotation(Euler(0, 0, scatter.Range(0.0F, 360.0F)));
 }
 
-void UiHud::UpdateBoost(Actor& actor, float current, float max) {
+void HudGauges::UpdateBoost(Actor& actor, float current, float max) {
     if (!actor.isLocal) return;
     img_boost->fillAmount = InverseLerp(0, max, current);
     ShowFormatted(*txt_boost, "{}%", WholePercent(img_boost->fillAmount));
 }
 
-void UiHud::ShowSpeed() {
+void HudGauges::ShowSpeed() {
     ShowFormatted(*txt_speed, "{}km/h", static_cast<int>(length(localV->rg->velocity()) * kKilometresAnHour));
 }
 
-void UiHud::UpdateMissileWarning(float dt) {
+void HudGauges::UpdateMissileWarning(float dt) {
     if (localV->followingMissiles.empty()) return uiImg_missile->object().SetActive(false);
     uiImg_missile->UpdateUiBlink(dt, *aSource, ac_missile);
 }
 
-void UiHud::OnStageLoaded(Stage& stage) {
+void HudGauges::ListenToStage() {
+    StageProgress::onCounterShown.Subscribe(*this, &HudGauges::ShowObjectiveCount);
+    StageProgress::onCounter.Subscribe(*this, &HudGauges::UpdateObjectiveCount);
+    StageProgress::onObjective.Subscribe(*this, &HudGauges::UpdateObjectiveText);
+    StageProgress::onTimeShown.Subscribe(*this, &HudGauges::ToggleLeftTime);
+    StageProgress::onTimeLeft.Subscribe(*this, &HudGauges::UpdateLeftTime);
+    StageProgress::onTimeAdded.Subscribe(*this, &HudGauges::LeftTimeAdded);
+    StageProgress::onTargetsShown.Subscribe(*this, &HudGauges::ToggleLeftTarget);
+    StageProgress::onTargets.Subscribe(*this, &HudGauges::UpdateLeftTarget);
+    StageProgress::onKillsShown.Subscribe(*this, &HudGauges::ToggleKill);
+    StageProgress::onKills.Subscribe(*this, &HudGauges::UpdateKill);
+    StageProgress::onScored.Subscribe(*this, &HudGauges::GetScore);
+    StageProgress::onScore.Subscribe(*this, &HudGauges::UpdateScore);
+}
+
+void HudGauges::OnStageLoaded(Stage& stage) {
     UpdateScore(static_cast<int>(stage.exploitCurr), stage.step());
 }
 
-void UiHud::UpdateScore(int score, const Stage::Step* step) {
+void HudGauges::UpdateScore(int score, const Stage::Step* step) {
     uiNumber_score->UpdateSprites(score);
     const bool isScoreTheGoal = step && step->type == Stage::Step::Type::Exploit;
     uiNumber_scoreTarget->object().SetActive(isScoreTheGoal);
@@ -85,90 +144,72 @@ void UiHud::UpdateScore(int score, const Stage::Step* step) {
     ShowProgress(*txt_objectiveCount, score, step->targetCnt);
 }
 
-void UiHud::GetScore(int score) {
+void HudGauges::GetScore(int score) {
     uiGetScore->Get(score);
 }
 
-void UiHud::RevelScoreTarget(Object& target, float multi) {
+void HudGauges::RevelScoreTarget(Object& target, float multi) {
     constexpr float kSeconds = 0.2F;
     target.SetLocalScale(Vec3{multi});
     Sequence(target).Append(TweenScale(target, endScaleScore, kSeconds)).Append(TweenScale(target, Vec3{0}, kSeconds));
 }
 
-void UiHud::ToggleLeftTime(bool isOn) {
+void HudGauges::ToggleLeftTime(bool isOn) {
     PanelOf(*uiNumber_leftT).SetActive(isOn);
 }
 
-void UiHud::UpdateLeftTime(float leftSec) {
+void HudGauges::UpdateLeftTime(float leftSec) {
     uiNumber_leftT->UpdateSprites(JMethod::ToMinuteAndSecondInt(leftSec));
     if (leftSec > kHurrySeconds) return;
     timeBlink.Kill();
     timeBlink = TweenFade(*uiNumber_leftT->object().Get<CanvasGroup>(), 0, 0.25F).From(1.0F).Loops(2, LoopType::Yoyo);
 }
 
-void UiHud::AddTime(float time) {
+void HudGauges::AddTime(float time) {
     LeftTimeAdded();
     UiSequential::ins->Add(UiSequential::Type::Notice, Translate("F1_AddTime", static_cast<int>(time)));
 }
 
 // From its resting size, or pops that overlap would leave the counter larger each time.
-void UiHud::LeftTimeAdded() {
+void HudGauges::LeftTimeAdded() {
     timePop.Kill();
     timePop = TweenScale(uiNumber_leftT->object(), Vec3{1.2F}, 0.1F).From(Vec3{1}).Loops(2, LoopType::Yoyo);
 }
 
-void UiHud::ToggleLeftTarget(bool isOn) {
+void HudGauges::ToggleLeftTarget(bool isOn) {
     PanelOf(*uiNumber_leftTarget).SetActive(isOn);
 }
 
-void UiHud::UpdateLeftTarget(int left, int total) {
+void HudGauges::UpdateLeftTarget(int left, int total) {
     uiNumber_leftTarget->UpdateSprites(left);
     uiNumber_totlaTarget->UpdateSprites(total);
     ShowProgress(*txt_objectiveCount, left, total);
 }
 
-void UiHud::ToggleKill(bool isOn) {
+void HudGauges::ToggleKill(bool isOn) {
     PanelOf(*uiNumber_kill).SetActive(isOn);
 }
 
-void UiHud::UpdateKill(int total) {
+void HudGauges::UpdateKill(int total) {
     uiNumber_kill->UpdateSprites(total);
 }
 
-void UiHud::UpdateObjectiveText(std::string_view text) {
+void HudGauges::ShowObjectiveCount(bool isOn) {
+    txt_objectiveCount->object().SetActive(isOn);
+}
+
+void HudGauges::UpdateObjectiveCount(int done, int total) {
+    ShowProgress(*txt_objectiveCount, done, total);
+}
+
+void HudGauges::UpdateObjectiveText(std::string_view text) {
     if (text.empty()) return;
     if (Stage::ins && Stage::ins->gameMode == GameMode::Scenario) objective_OBJ->SetActive(true);
     txt_objective->SetText(text);
 }
 
-void UiHud::GetReward(const Rewardable::Q& rQ) {
+void HudGauges::GetReward(const Rewardable::Q& rQ) {
     uiItemSequential->Add(rQ);
-}
-
-void UiHud::ShowTutorial(const std::string& tutorialId) {
-    TutorialManager::ins->Show(tutorialId);
-}
-
-void UiHud::ShowWaveInfo() {
-    uiWaveInfo->Show();
-    UpdateTimeAttackReward();
-}
-
-void UiHud::UpdateTimeAttackReward() {
-    uiWaveInfo->UpdateReward(Stage::ins->bonusRewards);
-}
-
-void UiHud::StartWave(int wave) {
-    uiWave->Show(wave);
-    uiWaveInfo->Wave(wave);
-}
-
-void UiHud::NextStepTime(int time) {
-    uiWaveInfo->NextStepTime(time);
-}
-
-void UiHud::ShowCrewInfo() {
-    uiCrewInfo->Show();
 }
 
 }  // namespace vantoria

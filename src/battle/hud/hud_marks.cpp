@@ -1,7 +1,6 @@
-// The display's marks, and its register of who is whose enemy.
+// The display's marks. Who is whose enemy is the roster's to know.
+#include "battle/director/battle_roster.h"
 #include "battle/hud/ui_hud.h"
-#include "combat/actors/collectable_item.h"
-#include "combat/actors/side.h"
 #include "combat/flight/flight.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
@@ -11,30 +10,11 @@
 namespace vantoria {
 namespace {
 
-constexpr std::array<std::string_view, 3> kSides = {kPlayerSide, kEnemySide, kHostileSide};
 constexpr float kTextRefreshSeconds = 0.1F;
-// The elite airship is fought as one target.
-constexpr std::string_view kEliteAirship = "BlackZepplin_R_1_B";
-
-bool IsEliteAirshipTurret(Mark::Type type, const Actor* actor) {
-    const Object* parent = actor ? actor->object().parent() : nullptr;
-    return type == Mark::Type::Turret && parent && parent->name == kEliteAirship;
-}
-
-bool CanFight(const Mark& mark) {
-    return mark.type != Mark::Type::Objective && mark.actor && !dynamic_cast<CollectableItem*>(mark.actor.get()) &&
-           (dynamic_cast<Destroyable*>(mark.actor.get()) || mark.type == Mark::Type::Turret);
-}
-
-template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
-    if (item && std::find(list.begin(), list.end(), item) == list.end()) list.emplace_back(item);
-}
 
 // Whatever has been destroyed meanwhile goes too.
-template <class T>
-void Drop(std::vector<Ref<T>>& list, const std::type_identity_t<T>* item) {
-    std::erase_if(list, [item](const Ref<T>& each) { return !each || each == item; });
+void Drop(std::vector<Ref<Mark>>& list, const Mark* item) {
+    std::erase_if(list, [item](const Ref<Mark>& each) { return !each || each == item; });
 }
 
 }  // namespace
@@ -51,18 +31,21 @@ Mark* UiHud::FindMark(const Actor& actor) const {
 
 Mark* UiHud::AddMark(Mark::Type type, Object& tr, Actor* actor, bool isEnemy, bool isBoss, bool showMark,
                      std::string_view name) {
-    if (IsEliteAirshipTurret(type, actor)) return nullptr;
+    if (!BattleRoster::ins->SignIn(type, tr, actor)) return nullptr;
+    return ShowMark(type, tr, actor, isEnemy, isBoss, showMark, name);
+}
+
+Mark* UiHud::ShowMark(Mark::Type type, Object& tr, Actor* actor, bool isEnemy, bool isBoss, bool showMark,
+                      std::string_view name) {
     for (const auto& mark : marks) {
         if (mark->type == type && mark->tr == &tr) return mark.get();
     }
-    AddOnce(allVehicles, dynamic_cast<Vehicle*>(actor));
-    if (dynamic_cast<CollectableItem*>(actor)) AddOnce(collectableItems, actor);
     const MarkIcon* icon = FindIcon(type);
     if (!icon) return nullptr;
 
     const bool hasWidget = showMark && (isEnemy || !icon->showOnlyEnemy);
     Mark& mark = *marks.emplace_back(std::make_unique<Mark>(*icon, tr, actor, hasWidget));
-    if (CanFight(mark)) Enlist(mark, isEnemy);
+    if (isEnemy && BattleRoster::CanFight(type, actor)) enemyMarks.emplace_back(mark);
     if (!hasWidget) return &mark;
 
     std::optional<Color> color;
@@ -71,16 +54,14 @@ Mark* UiHud::AddMark(Mark::Type type, Object& tr, Actor* actor, bool isEnemy, bo
     return &mark;
 }
 
-void UiHud::Enlist(Mark& mark, bool isEnemy) {
-    if (isEnemy) enemyMarks.emplace_back(mark);
-    const std::string_view side = mark.tr->tag;
-    if (std::ranges::find(kSides, side) == kSides.end()) return;
-    for (size_t i = 0; i < kSides.size(); ++i) {
-        if (side != kSides[i] || side == kHostileSide) AddOnce(enemyActors[i], mark.actor.get());
-    }
+// A mark that was hidden so far is shown from now on.
+void UiHud::RevealMark(Actor& actor) {
+    if (Mark* mark = FindMark(actor)) mark->showMark = true;
 }
 
 void UiHud::RemoveMark(const Actor& actor) {
+    // On the way out of the battle the roster may be gone already.
+    if (BattleRoster::ins) BattleRoster::ins->SignOut(actor);
     RemoveMarks([&](const Mark& mark) { return mark.actor == &actor; });
 }
 
@@ -96,31 +77,19 @@ void UiHud::Forget(Mark& mark) {
     if (trackingMark == &mark) DropTarget();
     mark.OnRemoved();
     Drop(enemyMarks, &mark);
-    Drop(collectableItems, mark.actor.get());
-    Drop(allVehicles, nullptr);
-    for (auto& enemies : enemyActors) Drop(enemies, mark.actor.get());
 }
 
 Actor* UiHud::GetClosetEnemy(const Object& searcher, float dist, Mark::Type markType) const {
-    const auto side = std::ranges::find(kSides, searcher.tag);
-    if (side == kSides.end()) return nullptr;
-    Actor* closest = nullptr;
-    for (const Ref<Actor>& enemy : enemyActors[side - kSides.begin()]) {
-        if (!enemy || &enemy->object() == &searcher) continue;
-        if (markType != Mark::Type::None && enemy->markType != markType) continue;
-        if (const float away = distance(searcher.position(), enemy->object().position()); away < dist) {
-            dist = away;
-            closest = enemy.get();
-        }
-    }
-    return closest;
+    return BattleRoster::ins->GetClosetEnemy(searcher, dist, markType);
 }
 
 void UiHud::OnActorDestoyed(Actor& actor, const DmgInfo* d) {
-    if (Stage::ins) {
-        Stage::ins->OnActorDestroyed(actor, d);
-        UpdateScore(static_cast<int>(Stage::ins->exploitCurr), Stage::ins->step());
-    }
+    BattleRoster::ins->OnActorDestoyed(actor, d);
+}
+
+// The stage has counted the death by now.
+void UiHud::OnRosterDeath(Actor& actor) {
+    if (Stage::ins) UpdateScore(static_cast<int>(Stage::ins->exploitCurr), Stage::ins->step());
     if (trackingMark && trackingMark->tr == &actor.object()) DropTarget();
 }
 

@@ -1,11 +1,12 @@
 // The display's fields, its life and its frame.
 #include "battle/hud/ui_hud.h"
 
-#include "battle/controls/rewardable_btn.h"
-#include "battle/hud/crew_panels.h"
+#include "battle/controls/hud_buttons.h"
 #include "battle/hud/readouts.h"
-#include "battle/hud/ui_image_number_item.h"
+#include "battle/hud/time_attack_panels.h"
 #include "battle/hud/ui_target_info.h"
+#include "battle/stage/stage_progress.h"
+#include "battle/story/tutorial.h"
 #include "combat/flight/flight.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/animator.h"
@@ -14,23 +15,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "foundation/widgets/toast_stack.h"
 #include "foundation/widgets/ui_text.h"
 
 namespace vantoria {
 
-void UiHud::FireButton::Describe(Type<FireButton>& type) {
-    type.Field("txt_btnTitle", &FireButton::txt_btnTitle);
-    type.Field("txt_btnQunatity", &FireButton::txt_btnQunatity);
-    type.Field("img_btnIcon", &FireButton::img_btnIcon);
-    type.Field("img_btnQunatity", &FireButton::img_btnQunatity);
-    type.Field("img_btnCool", &FireButton::img_btnCool);
-}
-
 void UiHud::Describe(Type<UiHud>& type) {
     DescribeMarks(type);
     DescribeTargeting(type);
-    DescribeGauges(type);
     DescribeButtons(type);
     type.Check(&UiHud::CheckAsset);
 }
@@ -67,41 +58,11 @@ void UiHud::DescribeTargeting(Type<UiHud>& type) {
     type.Field("aSource", &UiHud::aSource);
     type.Field("ac_tracking", &UiHud::ac_tracking);
     type.Field("ac_lockOn", &UiHud::ac_lockOn);
-    type.Field("ac_missile", &UiHud::ac_missile);
     type.Field("ac_hit", &UiHud::ac_hit);
     type.Action("OnClick_setTarget", &UiHud::OnClick_setTarget);
 }
 
-void UiHud::DescribeGauges(Type<UiHud>& type) {
-    type.Field("img_hp", &UiHud::img_hp);
-    type.Field("txt_hp", &UiHud::txt_hp);
-    type.Field("img_boost", &UiHud::img_boost);
-    type.Field("txt_boost", &UiHud::txt_boost);
-    type.Field("txt_speed", &UiHud::txt_speed);
-    type.Field("uiImg_missile", &UiHud::uiImg_missile);
-    type.Field("uiBuffOverlay", &UiHud::uiBuffOverlay);
-    type.Field("bulletHoleP", &UiHud::bulletHoleP);
-    type.Field("bulletHoleRoot", &UiHud::bulletHoleRoot);
-    type.Field("uiNumber_leftT", &UiHud::uiNumber_leftT);
-    type.Field("uiNumber_leftTarget", &UiHud::uiNumber_leftTarget);
-    type.Field("uiNumber_totlaTarget", &UiHud::uiNumber_totlaTarget);
-    type.Field("uiNumber_score", &UiHud::uiNumber_score);
-    type.Field("uiNumber_scoreTarget", &UiHud::uiNumber_scoreTarget);
-    type.Field("uiNumber_kill", &UiHud::uiNumber_kill);
-    type.Field("endScaleScore", &UiHud::endScaleScore);
-    type.Field("objective_OBJ", &UiHud::objective_OBJ);
-    type.Field("txt_objective", &UiHud::txt_objective);
-    type.Field("txt_objectiveCount", &UiHud::txt_objectiveCount);
-    type.Field("uiGetScore", &UiHud::uiGetScore);
-    type.Field("uiItemSequential", &UiHud::uiItemSequential);
-    type.Field("uiCrewInfo", &UiHud::uiCrewInfo);
-    type.Field("uiWaveInfo", &UiHud::uiWaveInfo);
-    type.Field("uiWave", &UiHud::uiWave);
-}
-
 void UiHud::DescribeButtons(Type<UiHud>& type) {
-    type.Field("fireButtons", &UiHud::fireButtons);
-    type.Field("itemBtns", &UiHud::itemBtns);
     type.Action("OnPress_boost", &UiHud::OnPress_boost);
     type.Action("OnPress_break", &UiHud::OnPress_break);
     type.Action("OnPress_weapon0", &UiHud::OnPress_weapon0);
@@ -115,10 +76,14 @@ void UiHud::DescribeButtons(Type<UiHud>& type) {
 void UiHud::OnCreate() {
     ins = this;
     SetEnabled(false);
+    gauges = object().Get<HudGauges>();
+    buttons = object().Get<HudButtons>();
+    timeAttack = object().Get<TimeAttackPanels>();
+    BattleRoster::ins->onActorDestroyed.Subscribe(*this, &UiHud::OnRosterDeath);
+    StageProgress::onTargetShown.Subscribe(*this, &UiHud::RevealMark);
     cam = camTr->GetInChildren<Camera>();
     lockTxtTr = RectTransform::Of(txt_lock->object());
-    for (Object* hidden : {&circleRt->object(), &txt_lock->object(), &trackingMarkRt->object(),
-                           &uiImg_missile->object(), &*hitMarkRt, &*bulletHoleP, &*objective_OBJ}) {
+    for (Object* hidden : {&circleRt->object(), &txt_lock->object(), &trackingMarkRt->object(), &*hitMarkRt}) {
         hidden->SetActive(false);
     }
     for (const MarkIcon& icon : markIconPs) {
@@ -128,17 +93,9 @@ void UiHud::OnCreate() {
 }
 
 void UiHud::OnCreateLocalFlight(Flight& flight) {
-    // A plane that is set up again binds again.
-    if (localV) {
-        localV->OnHpChanged.Unsubscribe(*this);
-        localV->OnBoostChanged.Unsubscribe(*this);
-    }
     localV = flight;
-    flight.OnHpChanged.Subscribe(*this, &UiHud::UpdateHp);
-    flight.OnBoostChanged.Subscribe(*this, &UiHud::UpdateBoost);
-    UpdateHp(flight, flight.hpS->c, flight.hpS->m, 0);
-    UpdateBoost(flight, flight.boostGauge().c, flight.boostGauge().m);
-    BindConsumables();
+    gauges->Bind(flight);
+    buttons->Bind(flight);
     SetEnabled(true);
 }
 
@@ -146,10 +103,8 @@ void UiHud::Reset() {
     UpdateScore(0, Stage::ins ? Stage::ins->step() : nullptr);
     localV = nullptr;
     trackingMark = nullptr;
-    enemyActors = {};
     enemyMarks.clear();
-    allVehicles.clear();
-    collectableItems.clear();
+    BattleRoster::ins->Clear();
     weapons.clear();
 }
 
@@ -157,11 +112,19 @@ void UiHud::OnLateUpdate() {
     if (!localV) return;
     const float dt = Time::deltaTime();
     UpdateMarks(dt);
-    UpdateMissileWarning(dt);
+    gauges->UpdateMissileWarning(dt);
     if (isAutoTargeting) UpdateAutoTargeting(dt);
     uiTargetInfo->SetTarget(trackingMark.get());
     UpdateTracking(dt);
-    ShowSpeed();
+    gauges->ShowSpeed();
+}
+
+UiBuffOverlay& UiHud::uiBuffOverlay() const {
+    return *gauges->uiBuffOverlay;
+}
+
+void UiHud::ShowTutorial(const std::string& tutorialId) {
+    TutorialManager::ins->Show(tutorialId);
 }
 
 void UiHud::CheckAsset(AssetCheck& check) const {

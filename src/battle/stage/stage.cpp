@@ -3,8 +3,8 @@
 
 #include "battle/atmosphere/atmosphere.h"
 #include "battle/director/gm.h"
-#include "battle/hud/ui_hud.h"
 #include "battle/stage/spawner.h"
+#include "battle/stage/stage_progress.h"
 #include "combat/actors/area.h"
 #include "combat/flight/flight_setup.h"
 #include "data/data_hooks.h"
@@ -95,8 +95,8 @@ void Stage::OnStart() {
     flightSetup = World::Get().FindFirst<FlightSetup>();
     HideLaterTargets();
     SetUpForMode();
-    UiHud::ins->ToggleLeftTime(false);
-    UiHud::ins->ToggleLeftTarget(false);
+    StageProgress::onTimeShown.Raise(false);
+    StageProgress::onTargetsShown.Raise(false);
 }
 
 void Stage::HideLaterTargets() {
@@ -159,7 +159,7 @@ void Stage::UpTime(float seconds) {
     if (!current) return;
     current->duration += seconds;
     current->AddDuration(seconds);
-    UiHud::ins->LeftTimeAdded();
+    StageProgress::onTimeAdded.Raise();
 }
 
 void Stage::Timeout() {

@@ -1,9 +1,9 @@
 // Stages and waves that are made by rule from a level. The same level always gives the same objective.
 #include "battle/director/game_info.h"
 #include "battle/director/gm.h"
-#include "battle/hud/ui_hud.h"
 #include "battle/stage/spawner.h"
 #include "battle/stage/stage.h"
+#include "battle/stage/stage_progress.h"
 #include "combat/actors/area.h"
 #include "combat/actors/controllable.h"
 #include "combat/actors/side.h"
@@ -78,7 +78,7 @@ Stage::Step::Step(Stage& owner, Type kind, int lv) : type(kind), stage(owner) {
         default: return;
     }
     owner.SetupSpawners(*this, true, scalesAllies, true, lv);
-    if (targetCnt > 0) UiHud::ins->UpdateLeftTarget(0, targetCnt);
+    if (targetCnt > 0) StageProgress::onTargets.Raise(0, targetCnt);
 }
 
 void Stage::SpawnGeneratedBoss(int lv) {

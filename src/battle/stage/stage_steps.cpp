@@ -1,13 +1,12 @@
 // Starting and completing the objectives.
 #include "battle/director/gm.h"
-#include "battle/hud/hud_texts.h"
-#include "battle/hud/ui_hud.h"
-#include "battle/hud/ui_image_number_item.h"
 #include "battle/stage/stage.h"
+#include "battle/stage/stage_progress.h"
 #include "battle/story/tutorial.h"
 #include "battle/story/ui_character_dialogue.h"
 #include "battle/story/ui_dialogue.h"
 #include "combat/actors/side.h"
+#include "combat/battle_link.h"
 #include "combat/metres.h"
 #include "combat/units/roamer.h"
 #include "combat/vehicles/vehicle.h"
@@ -26,16 +25,16 @@ constexpr int kRoamingRange = 100;
 constexpr int kGoldPerWave = 30;
 
 void ShowCounter(bool isShown) {
-    UiHud::ins->txt_objectiveCount->object().SetActive(isShown);
+    StageProgress::onCounterShown.Raise(isShown);
 }
 
 void ShowCounter(int done, int total) {
     ShowCounter(true);
-    ShowProgress(*UiHud::ins->txt_objectiveCount, done, total);
+    StageProgress::onCounter.Raise(done, total);
 }
 
 void MarkAsObjective(Actor& target) {
-    UiHud::ins->AddMark(MarkType::Objective, target.tr(), &target, false, false, true, "");
+    BattleLink::Get().AddMark({.type = MarkType::Objective, .tr = &target.tr(), .actor = &target});
 }
 
 // A waypoint, or an actor that has yet to start, has no hit points.
@@ -88,12 +87,12 @@ void Stage::OnStepStart(Actor* destroyed) {
     Step& current = *step();
     const bool isPause = current.type == StepType::Pause;
     // A wave needs no start, as its spawners are at work already.
-    if (current.type == StepType::DestroyForWave) UiHud::ins->ToggleLeftTarget(true);
+    if (current.type == StepType::DestroyForWave) StageProgress::onTargetsShown.Raise(true);
     if (!isPause && gameMode != GameMode::Scenario && gameMode != GameMode::TimeAttack) return;
     const bool isFirstStart = !std::exchange(current.isStarted, true) && stepIdx == 0;
     if (isPause || gameMode == GameMode::Scenario) return ShowDescription(current);
 
-    UiHud::ins->ToggleKill(true);
+    StageProgress::onKillsShown.Raise(true);
     if (isFirstStart) onTimeAttackStart.Raise();
     OnStepStart0();
 }
@@ -118,7 +117,7 @@ void Stage::OnStepStart0() {
     });
     if (row == rows.end() || User::ins->HasEndedTutorial(row->id) || !TutorialManager::ins) return OnStepStart1();
     Tutorial::OnEndTutorial = {this, [this] { OnStepStart1(); }};
-    UiHud::ins->ShowTutorial(row->id);
+    TutorialManager::ins->Show(row->id);
 }
 
 void Stage::OnStepStart1() {
@@ -130,10 +129,10 @@ void Stage::OnStepStart1() {
     if (current.duration > 0) {
         timerRoutine = Run(CountTimeDown());
     } else {
-        UiHud::ins->ToggleLeftTime(false);
+        StageProgress::onTimeShown.Raise(false);
     }
-    UiHud::ins->ToggleLeftTarget(false);
-    UiHud::ins->UpdateObjectiveText(current.Title());
+    StageProgress::onTargetsShown.Raise(false);
+    StageProgress::onObjective.Raise(current.Title());
     StartByKind(current);
 }
 
@@ -165,11 +164,11 @@ void Stage::StartByKind(Step& current) {
         case StepType::Survive: return ShowCounter(false);
         case StepType::Exploit:
             ShowCounter(true);
-            return UiHud::ins->UpdateScore(static_cast<int>(exploitCurr), &current);
+            return StageProgress::onScore.Raise(static_cast<int>(exploitCurr), &current);
         case StepType::Activate:
         case StepType::SpawnEnemy: return StartActivate(current);
         case StepType::Boss: return StartBoss(current);
-        case StepType::DestroyForWave: ShowCounter(true); return UiHud::ins->ToggleLeftTarget(true);
+        case StepType::DestroyForWave: ShowCounter(true); return StageProgress::onTargetsShown.Raise(true);
         default: return;
     }
 }
@@ -182,7 +181,7 @@ void Stage::StartMoveTo(Step& current) {
 
 void Stage::StartDestroy(Step& current) {
     for (const Ref<Actor>& target : current.targets) {
-        if (Mark* mark = UiHud::ins->FindMark(*target)) mark->showMark = true;
+        StageProgress::onTargetShown.Raise(*target);
         target->object().SetActive(true);
         MarkAsObjective(*target);
     }
@@ -242,7 +241,7 @@ Routine Stage::FlyToWaypoint() {
     } while (hasEnded() || !(IsGone(waypoint) || IsPlayerAt(*waypoint)));
 
     PutMarkerAway();
-    if (waypoint) UiHud::ins->RemoveMark(*waypoint);
+    if (waypoint) BattleLink::Get().RemoveMark(*waypoint);
     const int total = static_cast<int>(step()->targets.size());
     ShowCounter(++stepTargetIdx, total);
     if (stepTargetIdx < total) {
@@ -253,14 +252,14 @@ Routine Stage::FlyToWaypoint() {
 }
 
 Routine Stage::CountTimeDown() {
-    UiHud::ins->ToggleLeftTime(true);
+    StageProgress::onTimeShown.Raise(true);
     for (step()->InitDuration(); step()->timer >= 0; step()->AddDuration(-1)) {
-        UiHud::ins->UpdateLeftTime(step()->timer);
+        StageProgress::onTimeLeft.Raise(step()->timer);
         co_await Seconds{1};
         // It only stands still, as a respawn takes the battle up again.
         while (hasEnded()) co_await NextFrame{};
     }
-    UiHud::ins->ToggleLeftTime(false);
+    StageProgress::onTimeShown.Raise(false);
     if (step()->type == StepType::Survive) {
         step()->OnAcomplished(nullptr);
     } else {
@@ -307,7 +306,7 @@ void Stage::OnActorDestroyed(Actor& actor, const DmgInfo* d) {
         VantoriaEvent::ActorDestroy(actor);
         const int score = Balance::ExploitPoint(actor.hpS ? actor.hpS->m : 0);
         exploitCurr += static_cast<float>(score);
-        UiHud::ins->GetScore(score);
+        StageProgress::onScored.Raise(score);
         if (isPastLastStep() && !steps.empty()) return;
         if (!steps.empty()) CountKill(actor);
     }
@@ -319,20 +318,20 @@ void Stage::CountKill(Actor& actor) {
     Step& current = *step();
     const bool isTarget = std::ranges::count(current.targets, Ref(actor)) > 0;
     if (current.type != StepType::Destroy || isTarget) ++current.destroyedTargetCnt;
-    UiHud::ins->UpdateKill(current.destroyedTargetCnt);
+    StageProgress::onKills.Raise(current.destroyedTargetCnt);
 
     bool isMet = false;
     switch (current.type) {
         case StepType::Destroy:
             if (!isTarget) break;
             std::erase(current.targets, Ref(actor));
-            UiHud::ins->UpdateLeftTarget(current.destroyedTargetCnt, current.targetCnt);
+            StageProgress::onTargets.Raise(current.destroyedTargetCnt, current.targetCnt);
             isMet = std::ranges::all_of(current.targets, IsGone);
             break;
         case StepType::DestroyCnt:
         case StepType::DestroyForAutoStage:
         case StepType::DestroyForWave:
-            UiHud::ins->UpdateLeftTarget(std::min(current.destroyedTargetCnt, current.targetCnt), current.targetCnt);
+            StageProgress::onTargets.Raise(std::min(current.destroyedTargetCnt, current.targetCnt), current.targetCnt);
             isMet = current.destroyedTargetCnt >= current.targetCnt;
             break;
         case StepType::Exploit:

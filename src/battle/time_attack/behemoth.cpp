@@ -155,7 +155,7 @@ void Behemoth::DestroyAct() {
     if (act != Act::Fighting) return;
     Begin(Act::Dying);
     TimeAttackFlowManager::ins->LastBehemothHP = 0;
-    UiHud::ins->uiBuffOverlay->ApplyDmgEffect();
+    UiHud::ins->uiBuffOverlay().ApplyDmgEffect();
     TakeScreen();
 
     Rigidbody& body = *whale->rg;
@@ -226,7 +226,7 @@ void Behemoth::EndPlayBehemothAct() {
     }
     Stage::ins->OnStepStart0();
     if (hasScreen) ReturnScreen();
-    if (wasEntering) UiHud::ins->uiBuffOverlay->ApplyDmgEffect();
+    if (wasEntering) UiHud::ins->uiBuffOverlay().ApplyDmgEffect();
 }
 
 void Behemoth::Leave() {

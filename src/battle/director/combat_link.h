@@ -5,10 +5,8 @@
 
 namespace vantoria {
 
-class UiHud;
-
-// Answers what combat asks of the battle, from the director and from the display on its own object.
-class HudLink final : public Component, public BattleLink {
+// Answers what combat asks of the battle: from the director, from the roster, and from the display while there is one.
+class CombatLink final : public Component, public BattleLink {
 public:
     int MakeViewId() override;
     bool isOver() const override;
@@ -37,8 +35,6 @@ public:
 
 private:
     void OnCreate() override;
-
-    Ref<UiHud> hud;
 };
 
 }  // namespace vantoria

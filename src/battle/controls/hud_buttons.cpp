@@ -1,13 +1,16 @@
-// What the display's buttons do to the player's plane. Before there is one they do nothing.
+#include "battle/controls/hud_buttons.h"
+
 #include "battle/controls/rewardable_btn.h"
-#include "battle/hud/ui_hud.h"
 #include "battle/hud/ui_sequential.h"
 #include "combat/flight/flight.h"
 #include "combat/skills/stat_holds.h"
 #include "data/template_ids.h"
 #include "data/user.h"
 #include "engine/assets/localization.h"
+#include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace vantoria {
 namespace {
@@ -18,31 +21,49 @@ constexpr float kFlapBreakStat = 3;  // Both the speed and the acceleration, mea
 
 }  // namespace
 
-void UiHud::OnPress_boost(bool isOn) {
+void HudButtons::FireButton::Describe(Type<FireButton>& type) {
+    type.Field("txt_btnTitle", &FireButton::txt_btnTitle);
+    type.Field("txt_btnQunatity", &FireButton::txt_btnQunatity);
+    type.Field("img_btnIcon", &FireButton::img_btnIcon);
+    type.Field("img_btnQunatity", &FireButton::img_btnQunatity);
+    type.Field("img_btnCool", &FireButton::img_btnCool);
+}
+
+void HudButtons::Describe(Type<HudButtons>& type) {
+    type.Field("fireButtons", &HudButtons::fireButtons);
+    type.Field("itemBtns", &HudButtons::itemBtns);
+}
+
+void HudButtons::Bind(Flight& flight) {
+    localV = flight;
+    BindConsumables();
+}
+
+void HudButtons::OnPress_boost(bool isOn) {
     if (localV) localV->Boost(isOn);
 }
 
-void UiHud::OnPress_break(bool isOn) {
+void HudButtons::OnPress_break(bool isOn) {
     if (localV) localV->Break(isOn);
 }
 
-void UiHud::OnPress_weapon0(bool isOn) {
+void HudButtons::OnPress_weapon0(bool isOn) {
     if (localV) localV->UseWeapon0(isOn);
 }
 
-void UiHud::OnPress_weapon1(bool isOn) {
+void HudButtons::OnPress_weapon1(bool isOn) {
     if (localV) localV->UseWeapon1(isOn);
 }
 
-void UiHud::OnClick_evade() {
+void HudButtons::OnClick_evade() {
     if (localV) localV->Evade();
 }
 
-void UiHud::OnClick_consumable1() {
+void HudButtons::OnClick_consumable1() {
     if (localV && !itemBtns.empty()) itemBtns.front()->Use(*localV);
 }
 
-void UiHud::OnPress_flapBreak() {
+void HudButtons::OnPress_flapBreak() {
     if (!localV) return;
     if (localV->boostGauge().c < kFlapBreakCost) {
         return UiSequential::ins->Add(UiSequential::Type::Warning, Translate("NotEnoughBoosters"));
@@ -57,7 +78,7 @@ void UiHud::OnPress_flapBreak() {
     DelayedCall(object(), kFlapBreakSeconds, [this] { flapbreak = false; });
 }
 
-void UiHud::BindConsumables() {
+void HudButtons::BindConsumables() {
     auto button = itemBtns.begin();
     for (const auto& entry : User::ins->s.rewardableSs) {
         // A save may mark anything as equipped, but only a consumable can be used.
