@@ -303,10 +303,11 @@ TEST_F(HudTest, AScoreToReachIsCountedWithCommasLikeEveryOtherAmount) {
     Stage::Step goal;
     goal.type = Stage::Step::Type::Exploit;
     goal.targetCnt = 12000;
+    const Text& count = *hud().object().FindBelow("txt_objectiveCount")->Get<Text>();
     hud().UpdateScore(1250, &goal);
-    EXPECT_EQ(hud().txt_objectiveCount->text(), "1,250 / 12,000");
+    EXPECT_EQ(count.text(), "1,250 / 12,000");
     hud().UpdateLeftTarget(3, 12);
-    EXPECT_EQ(hud().txt_objectiveCount->text(), "3 / 12");
+    EXPECT_EQ(count.text(), "3 / 12");
 }
 
 // An objective's flag lies on its target, and the two would write their distance on top of each other.
