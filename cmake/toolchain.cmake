@@ -6,7 +6,12 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Generated stages depend on exact single-precision results, so floating-point operations are never fused.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Werror)
+add_compile_options(-ffp-contract=off -Wall -Wextra)
+# ./test and CI stop on a warning. A player's build does not, since another compiler may warn of more.
+option(VANTORIA_WERROR "Treat warnings as errors" OFF)
+if(VANTORIA_WERROR)
+    add_compile_options(-Werror)
+endif()
 # Designated initialisers leave fields at their defaults on purpose, and g++ 12 sees overlaps in std::string that are not there.
 add_compile_options(-Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL FMT_SHARED)

@@ -70,9 +70,16 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# ./test sets this to ON, so that its builds stop on a warning, also in a folder that ./play configured.
+werror=OFF
+
 # configure PRESET FOLDER
 configure() {
-    [ -f "$2/build.ninja" ] || cmake --preset "$1" --log-level=WARNING >&2
+    if [ ! -f "$2/build.ninja" ]; then
+        cmake --preset "$1" --log-level=WARNING -DVANTORIA_WERROR=$werror >&2
+    elif [ $werror = ON ] && ! grep -qx 'VANTORIA_WERROR:BOOL=ON' "$2/CMakeCache.txt"; then
+        cmake "$2" --log-level=WARNING -DVANTORIA_WERROR=ON >&2
+    fi
 }
 
 # build PRESET FOLDER [TARGET]

@@ -33,11 +33,11 @@ void AddToTotals(std::vector<Rewardable::Q>& totals, const Rewardable::Q& added)
     }
 }
 
-std::vector<StageReward> Statics::GetStageRewards(int stageIdx) {
+std::vector<StageReward> GetStageRewards(int stageIdx) {
     using Kind = StageReward::Type;
     const int number = stageIdx + 1;
     // Nobody can finish surviving sooner, so such a stage asks for more hit points instead.
-    const bool hasFixedLength = GetStageType(stageIdx) == StepType::Survive;
+    const bool hasFixedLength = Statics::GetStageType(stageIdx) == StepType::Survive;
     return {
         {Kind::Clear, 0, {Balance::ID_XP, 2 * number + 10}},
         {Kind::Hp, 0.5F, {Balance::ID_GOLD, 10 * number + 100}},

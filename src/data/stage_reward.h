@@ -21,6 +21,9 @@ struct StageReward {
     std::string conditionText() const;
 };
 
+// The rewards of a generated stage, which follow from its index.
+std::vector<StageReward> GetStageRewards(int stageIdx);
+
 // Adds the amount to the entry of the same id, or appends one.
 void AddToTotals(std::vector<Rewardable::Q>& totals, const Rewardable::Q& added);
 

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/math.h"
 #include "foundation/step_type.h"
 
 namespace vantoria {
-
-struct StageReward;
 
 enum class GameMode { Scenario, WaveCompetion, BattleRoyal, BossCompetition, TimeAttack };
 
@@ -31,9 +28,8 @@ struct Statics {
     static inline vantoria::GameMode GameMode = vantoria::GameMode::Scenario;
     static inline int StageIdx = NoStage;
 
-    // The objective and the rewards of a generated stage. The rewards come with data/stage_reward.h.
+    // The objective of a generated stage. Its rewards are the data's: GetStageRewards in data/stage_reward.h.
     static StepType GetStageType(int stageIdx);
-    static std::vector<StageReward> GetStageRewards(int stageIdx);
     // A number from 0 up to 1 that looks random, and is always the same for an index and a factor.
     static float Scatter(int index, float factor) { return std::fmod(static_cast<float>(index) * factor, 1.0F); }
 };

@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "combat/flight/flight.h"
+#include "engine/assets/templates.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/test_engine.h"
 
 namespace vantoria {
 namespace {
 
-const std::string kPlayerPlanes[] = {"pipit",  "swift",   "merlin", "heron",     "tern",      "kestrel",
-                                     "osprey", "goshawk", "condor", "gyrfalcon", "peregrine", "phoenix"};
-const std::string kEnemyPlanes[] = {"kite", "midge", "locust", "beetle", "mantis", "adder", "scorpion", "wraith"};
+// The model of every plane in the data, which names its record after it: "swift" for "swift_a". The player's planes
+// are those whose control surfaces move with the stick.
+std::vector<std::string> PlaneModels(bool onlyThePlayers) {
+    std::vector<std::string> models;
+    for (const Flight* plane : Templates::Get().LoadAll<Flight>("Rewardables/Vehicles")) {
+        const std::string& id = plane->s->id;
+        if (!onlyThePlayers || !plane->mParts.empty()) models.push_back(id.substr(0, id.rfind('_')));
+    }
+    EXPECT_FALSE(models.empty());
+    return models;
+}
 
 Object& SpawnModel(TestEngine& engine, const std::string& name) {
     return engine.Spawn(R"({"use": "models/)" + name + R"(.glb"})");
@@ -26,17 +36,15 @@ void ExpectPlaneRig(const Object& plane) {
 
 TEST(PlaneModels, OneTemplateCanDriveEveryPlane) {
     TestEngine engine;
-    for (const auto names : {std::span<const std::string>(kPlayerPlanes), {kEnemyPlanes}}) {
-        for (const std::string& name : names) {
-            SCOPED_TRACE(name);
-            ExpectPlaneRig(SpawnModel(engine, name));
-        }
+    for (const std::string& name : PlaneModels(false)) {
+        SCOPED_TRACE(name);
+        ExpectPlaneRig(SpawnModel(engine, name));
     }
 }
 
 TEST(PlaneModels, TheSameTurnRaisesEveryTrailingEdgeOfAPlayerPlane) {
     TestEngine engine;
-    for (const std::string& name : kPlayerPlanes) {
+    for (const std::string& name : PlaneModels(true)) {
         const Object& plane = SpawnModel(engine, name);
         for (const char* node : {"aileronL", "aileronR", "elevatorL", "elevatorR"}) {
             Object& surface = *plane.Find(node);

@@ -34,7 +34,7 @@ TEST(Campaign, AStoredStagePaysWhatTheStageMapPromises) {
         }
         return terms;
     };
-    EXPECT_EQ(visibleTerms(Stage::ins->rewards), visibleTerms(Statics::GetStageRewards(kStoredStage)));
+    EXPECT_EQ(visibleTerms(Stage::ins->rewards), visibleTerms(GetStageRewards(kStoredStage)));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "combat/arena_test.h"
+#include "combat/vehicles/vehicle_part.h"
 #include "engine/assets/templates.h"
 #include "engine/physics/rigidbody.h"
 #include "measure/allocations.h"
@@ -100,13 +101,19 @@ TEST_F(Flying, ARepairKitIsOnlySpentWhenItHelps) {
     EXPECT_FALSE(plane.IsAlive());
 }
 
+// What a stat changer of the data adds at level 1: an amount, or with "Multi" a share of the base value.
+float AmountOf(const std::string& part) {
+    const auto* changer = Templates::Get().Load("Parts/Utilities/" + part).Get<VehiclePartStatChanger>();
+    return changer->statSs.front()->i;
+}
+
 TEST_F(Flying, StatChangersWorkWhereverTheyStandInTheListAndDoNotPileUp) {
     Flight& plane =
         Player({{"rounds_1", 5}, {"armour_1", 6}, {"gun_1", 0}, {"unknown", 1}, {"missile_1", 7}}, "swift_a");
     for (int round = 0; round < 2; ++round) {
         const Stat::S& power = WeaponOn(plane, HudButton::Weapon0).stat(Stat::Type::Power);
-        EXPECT_FLOAT_EQ(power.c, power.i * 1.15F);
-        EXPECT_FLOAT_EQ(plane.hpS->c, plane.hpS->i + 80);
+        EXPECT_FLOAT_EQ(power.c, power.i * (1 + AmountOf("rounds_1")));
+        EXPECT_FLOAT_EQ(plane.hpS->c, plane.hpS->i + AmountOf("armour_1"));
         plane.UpdatePart();
     }
 }

@@ -92,9 +92,13 @@ protected:
         FinishStage();
     }
 
+    // The plane after the first in the lobby's list, which a new player saves up for first.
+    static const std::string& SecondPlane() { return Balance::ins->playerFlightIds.at(1); }
+
     void EarnAndChooseTheSecondPlane() {
         const auto isReady = [] {
-            return Balance::ins->CheckUnlock("f", "swift_a") && User::ins->s.star >= Balance::ins->starRewards[0].star;
+            return Balance::ins->CheckUnlock("f", SecondPlane()) &&
+                   User::ins->s.star >= Balance::ins->starRewards[0].star;
         };
         for (int battles = 0; battles < 10 && !isReady(); ++battles) {
             TakeOffForNextStage();
@@ -168,7 +172,7 @@ TEST_F(FirstDays, EverythingThatWasEarnedAndBoughtIsKept) {
     EXPECT_EQ(Owned("gold"), gold);
     EXPECT_EQ(Owned("ruby"), rubies);
     EXPECT_EQ(user.s.star, stars);
-    EXPECT_EQ(user.s.vehicleSs.front()->id, "swift_a");
+    EXPECT_EQ(user.s.vehicleSs.front()->id, SecondPlane());
     EXPECT_TRUE(std::ranges::any_of(user.GetVehicleS("pipit_a")->partSs, [](const auto& part) {
         return part->id.content() == "gatling_1" && part->l == 2 && part->si == 0;
     }));

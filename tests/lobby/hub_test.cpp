@@ -4,6 +4,7 @@
 #include "combat/vehicles/vehicle_part.h"
 #include "data/balance.h"
 #include "data/user.h"
+#include "engine/core/number_text.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -28,42 +29,66 @@ Flight& Plane(int place) {
     return *Balance::ins->playerFlights().at(place);
 }
 
+const std::string& IdOf(int place) {
+    return Plane(place).s->id;
+}
+
+// The place in the list of the first plane after the starting one that passes the test.
+int FirstPlace(const std::function<bool(const std::string& id)>& isWanted) {
+    for (int place = 1; place < std::ssize(Balance::ins->playerFlights()); ++place) {
+        if (isWanted(IdOf(place))) return place;
+    }
+    ADD_FAILURE() << "no plane in the list is fit for this test";
+    return 1;
+}
+
+std::string Tap(int place) {
+    return fmt::format("tap li_plane {}", place);
+}
+
 using Ids = std::vector<std::string>;
 
 TEST(Lobby, APlaneIsBoughtOnceUnlockedAndThenSelected) {
     LobbyVisit play;
-    play.Own("gold", 10000);
-    play.Do("tap btn_hangar; tap li_plane 1");
+    const std::string starting = User::ins->s.vehicleSs.front()->id;
+    const int locked = FirstPlace([](const std::string& id) { return !Balance::ins->CheckUnlock("f", id); });
+    const int grand =
+        FirstPlace([&](const std::string& id) { return id != IdOf(locked) && Balance::BuyRq(id).q() >= 1000; });
+    play.Own("gold", 10000 + Balance::BuyRq(IdOf(locked)).q() + Balance::BuyRq(IdOf(grand)).q());
+    play.Do("tap btn_hangar; " + Tap(locked));
     EXPECT_FALSE(play.Try("tap btn_buyFlight"));
     EXPECT_TRUE(play.Shows("Unlocks at"));
 
     play.Own("xp", kXpForEveryPlane);
-    play.Do("tap li_plane 2; tap btn_buyFlight; wait 0.3");
-    EXPECT_TRUE(play.Shows("1,500") && !play.Shows("1500")) << "the price and its question group the digits";
+    play.Do(Tap(grand) + "; tap btn_buyFlight; wait 0.3");
+    const double price = Balance::BuyRq(IdOf(grand)).q();
+    EXPECT_TRUE(play.Shows(GroupedText(price)) && !play.Shows(FixedText(price, 0)))
+        << "the price and its question group the digits";
     play.Do("tap btn_yes");
-    play.Do("tap li_plane 1; tap btn_buyFlight; wait 0.3; tap btn_yes; tap btn_equipFlight");
+    play.Do(Tap(locked) + "; tap btn_buyFlight; wait 0.3; tap btn_yes; tap btn_equipFlight");
     EXPECT_FALSE(play.Try("tap btn_equipFlight")) << "it is the selected one now";
     const int levelAsSold = LobbyManager::ins->v->slots.front().part->s->l;
     play.Do("tap btn_slot0; wait 0.3; tap btn_upgrade");
 
     play.ComeBack();
-    EXPECT_EQ(IdsOf(User::ins->s.vehicleSs), Ids{"swift_a"});
-    EXPECT_EQ(IdsOf(User::ins->sl.vehicleSs), (Ids{"merlin_a", "pipit_a"}));
-    EXPECT_EQ(LobbyManager::ins->v->object().name, "swift_a");
+    EXPECT_EQ(IdsOf(User::ins->s.vehicleSs), Ids{IdOf(locked)});
+    EXPECT_EQ(IdsOf(User::ins->sl.vehicleSs), (Ids{IdOf(grand), starting}));
+    EXPECT_EQ(LobbyManager::ins->v->object().name, IdOf(locked));
     EXPECT_EQ(LobbyManager::ins->v->slots.front().part->s->l, levelAsSold + 1);
-    EXPECT_EQ(User::ins->GetVehicleS("pipit_a")->partSs.front()->l, 1) << "each plane has parts of its own";
+    EXPECT_EQ(User::ins->GetVehicleS(starting)->partSs.front()->l, 1) << "each plane has parts of its own";
 }
 
 TEST(Lobby, ThePlaneBoughtIsTheOneThatWasPriced) {
     LobbyVisit play;
-    play.Own("gold", 10000);
+    const int gold = 10000 + Balance::BuyRq(IdOf(1)).q();
+    play.Own("gold", gold);
     play.Own("xp", kXpForEveryPlane);
     play.Do("tap btn_hangar; tap li_plane 1; tap btn_buyFlight; wait 0.3");
     EXPECT_FALSE(play.Try("tap li_plane 3")) << "the popup blocks the list";
     VantoriaEvent::ChangeFlight(Plane(11));
     play.Do("tap btn_yes");
-    EXPECT_EQ(IdsOf(User::ins->sl.vehicleSs), Ids{"swift_a"});
-    EXPECT_EQ(Owned("gold"), 10000 - Balance::BuyRq("swift_a").q());
+    EXPECT_EQ(IdsOf(User::ins->sl.vehicleSs), Ids{IdOf(1)});
+    EXPECT_EQ(Owned("gold"), gold - Balance::BuyRq(IdOf(1)).q());
 }
 
 TEST(Lobby, TheCrewIsAsLargeAsItsSlotsAndNeverHoldsTheMainPlane) {
@@ -76,12 +101,12 @@ TEST(Lobby, TheCrewIsAsLargeAsItsSlotsAndNeverHoldsTheMainPlane) {
 
     play.Do("tap li_plane 1; tap btn_equipCrew; tap li_plane 2; tap btn_equipCrew; wait 0.3");
     EXPECT_TRUE(play.Shows("Slot is full."));
-    EXPECT_EQ(User::ins->sl.crewIds, Ids{"swift_a"});
+    EXPECT_EQ(User::ins->sl.crewIds, Ids{IdOf(1)});
 
     play.Do("back; tap li_plane 1; tap btn_unequipCrew; tap li_plane 2; tap btn_equipCrew");
     play.Do("tap btn_hpA; wait 0.3; tap btn_equipItem");
     play.ComeBack();
-    EXPECT_EQ(User::ins->sl.crewIds, Ids{"merlin_a"});
+    EXPECT_EQ(User::ins->sl.crewIds, Ids{IdOf(2)});
     play.Do("tap btn_hangar; tap li_plane 2");
     EXPECT_FALSE(play.Try("tap btn_equipFlight"));
 }

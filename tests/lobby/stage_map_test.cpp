@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "combat/flight/flight.h"
 #include "data/balance.h"
 #include "data/user.h"
+#include "engine/assets/localization.h"
 #include "lobby/hub/lobby_manager.h"
 #include "lobby/stage_map/ui_scenario_3d.h"
 #include "support/lobby_visit.h"
@@ -51,7 +53,7 @@ TEST(TimeAttackScreen, AFreeSlotLeadsToThePlaneListAndThenShowsThePlane) {
     play.Own("xp", Balance::ins->LvToStartXp(10));
     play.Do("tap btn_hangar; tap li_plane 1; tap btn_buyFlight; wait 0.3; tap btn_yes; back");
     play.Do("tap btn_timeAttack; tap btn_crewSlot 0; tap li_plane 1; tap btn_equipCrew; back; wait 0.3");
-    EXPECT_TRUE(play.Shows("Swift"));
+    EXPECT_TRUE(play.Shows(Translate(Balance::ins->playerFlights().at(1)->localizeName)));
     EXPECT_FALSE(play.Shows("Add a plane"));
 }
 

@@ -46,7 +46,7 @@ void Stage::Generate() {
     if (Statics::StageIdx >= 0) stageIdx = Statics::StageIdx;
     object().name = PaddedText(stageIdx, 3);
     steps = {Step(*this, Statics::GetStageType(stageIdx), stageIdx)};
-    rewards = Statics::GetStageRewards(stageIdx);
+    rewards = GetStageRewards(stageIdx);
 }
 
 Stage::Step::Step(Stage& owner, Type kind, int lv) : type(kind), stage(owner) {

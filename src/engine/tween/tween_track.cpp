@@ -1,5 +1,7 @@
 #include "engine/tween/tween_track.h"
 
+#include <utility>
+
 namespace vantoria {
 namespace {
 
@@ -9,7 +11,7 @@ constexpr double kSlack = 1e-5;
 
 // A callback may give its tween another one, which must not end the one that is running.
 void Call(std::function<void()>& callback) {
-    std::function<void()> running = std::move(callback);
+    std::function<void()> running = std::exchange(callback, nullptr);
     running();
     if (!callback) callback = std::move(running);
 }

@@ -19,7 +19,7 @@ namespace {
 
 std::vector<StageReward> ConditionsOf(int stageIdx) {
     const bool isGenerated = Balance::ins->stageBalances.at(stageIdx).data.empty();
-    return isGenerated ? Statics::GetStageRewards(stageIdx) : StageSerializer::GetRewards(stageIdx);
+    return isGenerated ? GetStageRewards(stageIdx) : StageSerializer::GetRewards(stageIdx);
 }
 
 }  // namespace
