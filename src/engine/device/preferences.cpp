@@ -120,7 +120,8 @@ void Preferences::LockFolder() {
 }
 
 // A data folder that was removed while the game ran comes back at the next save, and must not come back unlocked.
-// Once another copy has started there, the folder is that copy's for good: what this one holds is out of date.
+// Once another copy is found holding it, the folder stays that copy's, so that this one never overwrites what the other
+// saved.
 void Preferences::KeepLock() {
     if (isFolderTaken) {
         throw WriteError(EWOULDBLOCK, fmt::format("another copy of the game has the data folder {}", folder.string()));
