@@ -94,8 +94,9 @@ bool PointerRouter::IgnoresTapAt(Vec2 point) {
 PointerRouter::SecondTap PointerRouter::SecondTapAt(const Object& pressed, Vec2 point) const {
     const bool isSoon = Time::unscaledTime() < lastClick.time + kSecondTapSeconds;
     const bool isNear = distance(point, lastClick.point) < kSecondTapReach * Screen::Get().height();
-    if (!isSoon || !isNear || !lastClick.bounds.Contains(point)) return SecondTap::No;
-    return &pressed == lastClick.object.get() ? SecondTap::OnTheSame : SecondTap::OnAnother;
+    if (!isSoon || !isNear) return SecondTap::No;
+    if (&pressed == lastClick.object.get()) return SecondTap::OnTheSame;
+    return lastClick.bounds.Contains(point) ? SecondTap::OnAnother : SecondTap::No;
 }
 
 void PointerRouter::UpdateHover() {
