@@ -15,6 +15,8 @@ public:
     Event<> clicked;
     Event<bool> pressed;
     std::string key;  // Presses the button whenever a finger could.
+    // A battle control, tapped fast on purpose: the second tap of a double tap clicks it again.
+    bool countsEveryTap = false;
 
     static void Describe(Type<Button>& type);
 
