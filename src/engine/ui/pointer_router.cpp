@@ -90,7 +90,7 @@ bool PointerRouter::IgnoresTapAt(Vec2 point) {
 
 // One tap, one effect. BUY turns into UPGRADE under the finger, SIGN IN into SIGN OUT, and a switch flips back: a
 // double tap must neither buy twice nor undo with its second tap. A quick tap beside the first button is another
-// matter, and so is one on a battle control, which is tapped fast on purpose.
+// matter, and so is one on a control that is tapped fast on purpose, as a battle's buttons and page turners are.
 PointerRouter::SecondTap PointerRouter::SecondTapAt(const Object& pressed, Vec2 point) const {
     const bool isSoon = Time::unscaledTime() < lastClick.time + kSecondTapSeconds;
     const bool isNear = distance(point, lastClick.point) < kSecondTapReach * Screen::Get().height();
