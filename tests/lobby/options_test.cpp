@@ -3,6 +3,7 @@
 #include "data/balance.h"
 #include "data/db.h"
 #include "data/user.h"
+#include "drive/buttons.h"
 #include "engine/audio/audio.h"
 #include "engine/device/screen.h"
 #include "engine/scene/world.h"
@@ -43,7 +44,11 @@ TEST(Options, TheHelpEndsAtItsFirstAndLastPage) {
     LobbyVisit play;
     play.Do("tap btn_options; wait 0.3; tap btn_help; wait 0.3");
     EXPECT_FALSE(play.Try("tap btn_prev"));
-    int turns = 0;
+    // A hasty finger turns two pages.
+    const Vec2 next = drive::FindButton("btn_next")->tapPoint;
+    const std::string tapNext = fmt::format("touch 0 down {0} {1}; touch 0 up {0} {1}", next.x, next.y);
+    play.Do(fmt::format("{0}; wait 0.067; {0}; wait 0.1", tapNext));
+    int turns = 2;
     while (turns < 20 && play.Try("tap btn_next")) ++turns;
     EXPECT_TRUE(play.Shows(fmt::format("{0}/{0}", turns + 1)));
     play.Do("tap btn_prev; tap UIHelp.Hide; tap btn_support; wait 0.3; tap UISupport.Hide");

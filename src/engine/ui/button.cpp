@@ -12,6 +12,7 @@ void Button::Describe(Type<Button>& type) {
     type.Field("onClick", &Button::onClick);
     type.Field("onPress", &Button::onPress);
     type.Field("key", &Button::key);
+    type.Field("countsEveryTap", &Button::countsEveryTap);
     type.Check(&Button::CheckAsset);
 }
 

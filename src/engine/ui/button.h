@@ -15,6 +15,9 @@ public:
     Event<> clicked;
     Event<bool> pressed;
     std::string key;  // Presses the button whenever a finger could.
+    // One that is tapped fast on purpose, as a battle control or a page turner: the second tap of a double tap clicks
+    // it again.
+    bool countsEveryTap = false;
 
     static void Describe(Type<Button>& type);
 

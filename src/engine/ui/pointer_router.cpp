@@ -90,12 +90,16 @@ bool PointerRouter::IgnoresTapAt(Vec2 point) {
 
 // One tap, one effect. BUY turns into UPGRADE under the finger, SIGN IN into SIGN OUT, and a switch flips back: a
 // double tap must neither buy twice nor undo with its second tap. A quick tap beside the first button is another
-// matter.
+// matter, and so is one on a control that is tapped fast on purpose, as a battle's buttons and page turners are.
 PointerRouter::SecondTap PointerRouter::SecondTapAt(const Object& pressed, Vec2 point) const {
     const bool isSoon = Time::unscaledTime() < lastClick.time + kSecondTapSeconds;
     const bool isNear = distance(point, lastClick.point) < kSecondTapReach * Screen::Get().height();
-    if (!isSoon || !isNear || !lastClick.bounds.Contains(point)) return SecondTap::No;
-    return &pressed == lastClick.object.get() ? SecondTap::OnTheSame : SecondTap::OnAnother;
+    if (!isSoon || !isNear) return SecondTap::No;
+    if (&pressed == lastClick.object.get()) {
+        const Button* button = pressed.Get<Button>();
+        return button && button->countsEveryTap ? SecondTap::No : SecondTap::OnTheSame;
+    }
+    return lastClick.bounds.Contains(point) ? SecondTap::OnAnother : SecondTap::No;
 }
 
 void PointerRouter::UpdateHover() {

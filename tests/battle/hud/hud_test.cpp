@@ -169,7 +169,7 @@ TEST_F(HudTest, ASecondFlapBreakCostsBoostButThePlaneGetsItsOwnSpeedBack) {
     const float speed = plane().spD->c, accel = plane().AcL->c;
     plane().boostGauge().c = plane().boostGauge().m = 9;
     play.Do("tap btn_flap; tap btn_flap");
-    EXPECT_NEAR(plane().boostGauge().c, 1, 0.6F);  // With what comes back between two taps that are each meant.
+    EXPECT_NEAR(plane().boostGauge().c, 1, 0.3F);
     EXPECT_EQ(plane().spD->c, 3);
     play.Do("tap btn_flap");
     EXPECT_TRUE(play.Shows("boost"));

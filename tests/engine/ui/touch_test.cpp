@@ -125,6 +125,30 @@ TEST_F(Touching, ADoubleTapClicksOnlyWhatTheFirstTapCameDownOn) {
     EXPECT_EQ(TakeHeard(), "upgrade+upgrade-upgrade!upgrade+upgrade-upgrade!") << "two taps, each meant";
 }
 
+// A switch would flip back, also at a second tap on its edge; a battle control is tapped fast on purpose.
+TEST_F(Touching, ASecondTapSoonAfterHoldsTheSameButtonWithoutAClickUnlessItCountsEveryTap) {
+    const struct {
+        const char* button;
+        Vec2 at;
+        const char* heard;
+    } cases[] = {
+        {R"({"name": "switch", "size": 200, "Button": {}})", {0, 0}, "switch+switch-switch!switch+switch-"},
+        {R"({"name": "small", "size": 40, "Button": {}})", {28, 0}, "small+small-small!small+small-"},
+        {R"({"name": "flap", "size": 200, "Button": {"countsEveryTap": true}})",
+         {0, 0},
+         "flap+flap-flap!flap+flap-flap!"},
+    };
+    for (const auto& c : cases) {
+        Object& button = Watch(Add(c.button));
+        TapAt(engine, kMiddle + c.at);
+        engine.RunSeconds(0.1F);
+        TapAt(engine, kMiddle + c.at);
+        EXPECT_EQ(TakeHeard(), c.heard);
+        button.SetActive(false);
+        engine.RunSeconds(0.5F);
+    }
+}
+
 TEST_F(Touching, TwoFingersOnOneButtonClickItOnce) {
     Watch(Add(R"({"name": "buy", "size": 200, "Button": {}})"));
     Finger(1, TouchPhase::Began, kMiddle);
