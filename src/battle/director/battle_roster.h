@@ -29,7 +29,8 @@ public:
     // Only what can fight is found by a search, or counts as an enemy of the player.
     static bool CanFight(MarkType type, const Actor* actor);
 
-    Event<Actor&> onActorDestroyed;
+    // Kept apart from any one roster, so that the display may listen whichever of the two the scene makes first.
+    static inline Event<Actor&> onActorDestroyed;
     std::vector<Ref<Vehicle>> allVehicles;
     std::vector<Ref<Actor>> collectableItems;
 

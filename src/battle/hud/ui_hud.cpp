@@ -79,7 +79,7 @@ void UiHud::OnCreate() {
     gauges = object().Get<HudGauges>();
     buttons = object().Get<HudButtons>();
     timeAttack = object().Get<TimeAttackPanels>();
-    BattleRoster::ins->onActorDestroyed.Subscribe(*this, &UiHud::OnRosterDeath);
+    BattleRoster::onActorDestroyed.Subscribe(*this, &UiHud::OnRosterDeath);
     StageProgress::onTargetShown.Subscribe(*this, &UiHud::RevealMark);
     cam = camTr->GetInChildren<Camera>();
     lockTxtTr = RectTransform::Of(txt_lock->object());
