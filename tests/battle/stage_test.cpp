@@ -171,6 +171,19 @@ TEST(Cinematic, HoldsTheStepUntilItEndsAndThenGivesThePlaneBack) {
     EXPECT_FALSE(World::Get().FindAll<Shot>().empty());
 }
 
+TEST(Cinematic, GivesThePlaneBackAndHandsTheStepOnWithNoDisplayInTheBattle) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 60}, {"type": 5, "duation": 60}])"));
+    sortie.AddAsset("templates/Cinematics/Cinematic77.json", R"({"CinmetaicPlayer": {}})");
+    World::Get().Find("canvas")->Destroy();
+    sortie.TakeOff();
+    Stage& stage = sortie.stage();
+    stage.StartCinematic(77, true, 0, false, {}, nullptr);
+    sortie.Do("wait 1");
+    stage._Cinema->Get<CinmetaicPlayer>()->EndCinematic();
+    EXPECT_EQ(stage.stepIdx, 1);
+    EXPECT_TRUE(sortie.player().object().isActive());
+}
+
 TEST(Spawner, ReusedPlanesTakeTheSideOfTheSpawnerThatSendsThem) {
     Sortie sortie(1, Sortie::StageText(1, R"(
         "steps": [{"type": 5, "duation": 100}],

@@ -55,7 +55,7 @@ void CombatLink::AddMark(const MarkRequest& request) {
 void CombatLink::RemoveMark(Actor& actor) {
     if (UiHud::ins) {
         UiHud::ins->RemoveMark(actor);
-    } else {
+    } else if (BattleRoster::ins) {
         BattleRoster::ins->SignOut(actor);
     }
 }

@@ -81,6 +81,7 @@ void UiHud::OnCreate() {
     timeAttack = object().Get<TimeAttackPanels>();
     BattleRoster::onActorDestroyed.Subscribe(*this, &UiHud::OnRosterDeath);
     StageProgress::onTargetShown.Subscribe(*this, &UiHud::RevealMark);
+    StageProgress::onCutSceneEnded.Subscribe(*this, &UiHud::OnCutSceneEnded);
     cam = camTr->GetInChildren<Camera>();
     lockTxtTr = RectTransform::Of(txt_lock->object());
     for (Object* hidden : {&circleRt->object(), &txt_lock->object(), &trackingMarkRt->object(), &*hitMarkRt}) {
@@ -97,6 +98,11 @@ void UiHud::OnCreateLocalFlight(Flight& flight) {
     gauges->Bind(flight);
     buttons->Bind(flight);
     SetEnabled(true);
+}
+
+void UiHud::OnCutSceneEnded(Flight* plane) {
+    if (plane) OnCreateLocalFlight(*plane);  // A consumable's cool-down was cut off with the plane.
+    hitMarkRt->SetActive(false);
 }
 
 void UiHud::Reset() {

@@ -120,6 +120,7 @@ private:
     void CheckAsset(AssetCheck& check) const;
 
     void OnRosterDeath(Actor& actor);
+    void OnCutSceneEnded(Flight* plane);
     void RevealMark(Actor& actor);
     void RemoveMarks(const std::function<bool(const Mark&)>& isDone);
     void Forget(Mark& mark);
