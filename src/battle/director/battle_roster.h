@@ -16,8 +16,9 @@ class BattleRoster : public Component {
 public:
     static inline Ref<BattleRoster> ins;
 
-    // Files the actor by the side of what its mark follows. False when it is not to have a mark at all.
-    bool SignIn(MarkType type, const Object& tr, Actor* actor);
+    // Files the actor by the side of what its mark follows, when the kind has a mark to show. False when it is not to
+    // have a mark at all.
+    bool SignIn(MarkType type, const Object& tr, Actor* actor, bool hasMark);
     void SignOut(const Actor& actor);
     void Clear();
     Actor* FindActor(int viewId) const;
