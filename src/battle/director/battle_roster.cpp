@@ -60,8 +60,8 @@ void BattleRoster::SignOut(const Actor& actor) {
     for (auto& enemies : enemyActors) Drop(enemies, &actor);
 }
 
+// Who has a mark stays known, as the display's marks stay too.
 void BattleRoster::Clear() {
-    actors.clear();
     enemyActors = {};
     allVehicles.clear();
     collectableItems.clear();

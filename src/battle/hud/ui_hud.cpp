@@ -108,6 +108,7 @@ void UiHud::OnCutSceneEnded(Flight* plane) {
 void UiHud::Reset() {
     UpdateScore(0, Stage::ins ? Stage::ins->step() : nullptr);
     localV = nullptr;
+    buttons->Unbind();
     trackingMark = nullptr;
     enemyMarks.clear();
     BattleRoster::ins->Clear();
