@@ -5,6 +5,7 @@
 #include "battle/atmosphere/atmosphere.h"
 #include "battle/director/gm.h"
 #include "battle/hud/ui_hud.h"
+#include "battle/hud/ui_image_number_item.h"
 #include "battle/stage/spawner.h"
 #include "battle/stage/stage_serializer.h"
 #include "battle/story/cinematic_player.h"
@@ -18,6 +19,7 @@
 #include "engine/core/number_text.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/world.h"
+#include "foundation/game_manager.h"
 #include "foundation/layer.h"
 #include "support/sortie.h"
 
@@ -169,6 +171,19 @@ TEST(Cinematic, HoldsTheStepUntilItEndsAndThenGivesThePlaneBack) {
     EXPECT_FALSE(World::Get().FindAll<Shot>().empty());
 }
 
+TEST(Cinematic, GivesThePlaneBackAndHandsTheStepOnWithNoDisplayInTheBattle) {
+    Sortie sortie(1, Sortie::StageText(1, R"("steps": [{"type": 5, "duation": 60}, {"type": 5, "duation": 60}])"));
+    sortie.AddAsset("templates/Cinematics/Cinematic77.json", R"({"CinmetaicPlayer": {}})");
+    World::Get().Find("canvas")->Destroy();
+    sortie.TakeOff();
+    Stage& stage = sortie.stage();
+    stage.StartCinematic(77, true, 0, false, {}, nullptr);
+    sortie.Do("wait 1");
+    stage._Cinema->Get<CinmetaicPlayer>()->EndCinematic();
+    EXPECT_EQ(stage.stepIdx, 1);
+    EXPECT_TRUE(sortie.player().object().isActive());
+}
+
 TEST(Spawner, ReusedPlanesTakeTheSideOfTheSpawnerThatSendsThem) {
     Sortie sortie(1, Sortie::StageText(1, R"(
         "steps": [{"type": 5, "duation": 100}],
@@ -314,6 +329,28 @@ TEST(DataStage, AKillCountFinishesWithNoDisplayInTheBattle) {
     EXPECT_GT(stage.exploitCurr, 0);
     sortie.Do("wait 2");
     EXPECT_FALSE(GM::ins->hasEnded());
+}
+
+// A scene that puts the display before the director still has its score follow the kills.
+TEST(DataStage, TheDisplayHearsOfKillsWhenTheSceneMakesItBeforeTheRoster) {
+    Sortie sortie(1, Sortie::StageText(1, R"(
+        "steps": [{"type": 4, "targetCnt": 2}],
+        "flights": ["kite_a_R_1$0*600*3000^0*0*0^1*1*1", "kite_a_R_1$300*600*3000^0*0*0^1*1*1"])"));
+    Json scene = Assets::Get().ReadJson("scenes/3_game.json");
+    std::vector<Json>& roots = scene.Find("children")->AsArray();
+    const auto director = std::ranges::find(roots, Json("director"), [](const Json& root) { return root["name"]; });
+    ASSERT_NE(director, roots.end());
+    std::rotate(director, director + 1, roots.end());
+    sortie.AddAsset("scenes/3_game.json", scene.Dump());
+    World::Get().LoadScene(kBattleScene);
+    sortie.TakeOff();
+
+    Sortie::Kill(*sortie.living("R").at(0));
+    const std::vector<UiImageNumberItem*> counters = World::Get().FindAll<UiImageNumberItem>();
+    const auto score = std::ranges::find_if(counters, [](auto* each) { return each->object().name == "scoreNumber"; });
+    ASSERT_NE(score, counters.end());
+    EXPECT_GT(sortie.stage().exploitCurr, 0);
+    EXPECT_EQ((*score)->number, static_cast<int>(sortie.stage().exploitCurr));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ public:
 
     // Puts the plane's consumables on the item buttons.
     void Bind(Flight& flight);
+    void Unbind() { localV = nullptr; }
 
     void OnPress_boost(bool isOn);
     void OnPress_break(bool isOn);

@@ -35,12 +35,12 @@ bool BattleRoster::CanFight(MarkType type, const Actor* actor) {
            (dynamic_cast<const Destroyable*>(actor) || type == MarkType::Turret);
 }
 
-bool BattleRoster::SignIn(MarkType type, const Object& tr, Actor* actor) {
+bool BattleRoster::SignIn(MarkType type, const Object& tr, Actor* actor, bool hasMark) {
     if (IsEliteAirshipTurret(type, actor)) return false;
     AddOnce(allVehicles, dynamic_cast<Vehicle*>(actor));
     if (dynamic_cast<CollectableItem*>(actor)) AddOnce(collectableItems, actor);
-    // A kind that has no mark, such as a hidden gun, is neither targeted nor taken for the one who fired a shot.
-    if (type == MarkType::None) return true;
+    // A kind that has no mark, such as a hidden gun's, is neither targeted nor taken for the one who fired a shot.
+    if (!hasMark) return true;
     AddOnce(actors, actor);
     if (CanFight(type, actor)) Enlist(*actor, tr.tag);
     return true;
@@ -60,8 +60,8 @@ void BattleRoster::SignOut(const Actor& actor) {
     for (auto& enemies : enemyActors) Drop(enemies, &actor);
 }
 
+// Who has a mark stays known, as the display's marks stay too.
 void BattleRoster::Clear() {
-    actors.clear();
     enemyActors = {};
     allVehicles.clear();
     collectableItems.clear();

@@ -16,8 +16,9 @@ class BattleRoster : public Component {
 public:
     static inline Ref<BattleRoster> ins;
 
-    // Files the actor by the side of what its mark follows. False when it is not to have a mark at all.
-    bool SignIn(MarkType type, const Object& tr, Actor* actor);
+    // Files the actor by the side of what its mark follows, when the kind has a mark to show. False when it is not to
+    // have a mark at all.
+    bool SignIn(MarkType type, const Object& tr, Actor* actor, bool hasMark);
     void SignOut(const Actor& actor);
     void Clear();
     Actor* FindActor(int viewId) const;
@@ -29,7 +30,8 @@ public:
     // Only what can fight is found by a search, or counts as an enemy of the player.
     static bool CanFight(MarkType type, const Actor* actor);
 
-    Event<Actor&> onActorDestroyed;
+    // Kept apart from any one roster, so that the display may listen whichever of the two the scene makes first.
+    static inline Event<Actor&> onActorDestroyed;
     std::vector<Ref<Vehicle>> allVehicles;
     std::vector<Ref<Actor>> collectableItems;
 

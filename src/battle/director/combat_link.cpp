@@ -42,10 +42,11 @@ const Object* CombatLink::BlastTemplate(DeathBlast blast) const {
     return GameInfo::ins->explosionPs.at(static_cast<size_t>(blast)).get();
 }
 
-// The display, when there is one, signs its marks in with the roster.
+// The display, when there is one, signs its marks in with the roster. Without it every kind but None counts as
+// marked, as the asset check gives each of the others an icon.
 void CombatLink::AddMark(const MarkRequest& request) {
     if (!UiHud::ins) {
-        BattleRoster::ins->SignIn(request.type, *request.tr, request.actor);
+        BattleRoster::ins->SignIn(request.type, *request.tr, request.actor, request.type != MarkType::None);
         return;
     }
     UiHud::ins->AddMark(request.type, *request.tr, request.actor, request.isEnemy, request.isBoss, request.showMark,
@@ -55,7 +56,7 @@ void CombatLink::AddMark(const MarkRequest& request) {
 void CombatLink::RemoveMark(Actor& actor) {
     if (UiHud::ins) {
         UiHud::ins->RemoveMark(actor);
-    } else {
+    } else if (BattleRoster::ins) {
         BattleRoster::ins->SignOut(actor);
     }
 }

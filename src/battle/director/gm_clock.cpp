@@ -122,7 +122,7 @@ void GM::OnWaveSuccess(int waveIdx, const std::vector<Rewardable::Q>& rQs, std::
 }
 
 void GM::SetCanvas(bool isOn) {
-    canvas->SetActive(isOn);
+    if (canvas) canvas->SetActive(isOn);
 }
 
 void GM::SetCounterCanvas(bool isOn) {

@@ -31,7 +31,7 @@ Mark* UiHud::FindMark(const Actor& actor) const {
 
 Mark* UiHud::AddMark(Mark::Type type, Object& tr, Actor* actor, bool isEnemy, bool isBoss, bool showMark,
                      std::string_view name) {
-    if (!BattleRoster::ins->SignIn(type, tr, actor)) return nullptr;
+    if (!BattleRoster::ins->SignIn(type, tr, actor, FindIcon(type) != nullptr)) return nullptr;
     return ShowMark(type, tr, actor, isEnemy, isBoss, showMark, name);
 }
 

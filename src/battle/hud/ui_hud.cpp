@@ -79,8 +79,9 @@ void UiHud::OnCreate() {
     gauges = object().Get<HudGauges>();
     buttons = object().Get<HudButtons>();
     timeAttack = object().Get<TimeAttackPanels>();
-    BattleRoster::ins->onActorDestroyed.Subscribe(*this, &UiHud::OnRosterDeath);
+    BattleRoster::onActorDestroyed.Subscribe(*this, &UiHud::OnRosterDeath);
     StageProgress::onTargetShown.Subscribe(*this, &UiHud::RevealMark);
+    StageProgress::onCutSceneEnded.Subscribe(*this, &UiHud::OnCutSceneEnded);
     cam = camTr->GetInChildren<Camera>();
     lockTxtTr = RectTransform::Of(txt_lock->object());
     for (Object* hidden : {&circleRt->object(), &txt_lock->object(), &trackingMarkRt->object(), &*hitMarkRt}) {
@@ -99,9 +100,15 @@ void UiHud::OnCreateLocalFlight(Flight& flight) {
     SetEnabled(true);
 }
 
+void UiHud::OnCutSceneEnded(Flight* plane) {
+    if (plane) OnCreateLocalFlight(*plane);  // A consumable's cool-down was cut off with the plane.
+    hitMarkRt->SetActive(false);
+}
+
 void UiHud::Reset() {
     UpdateScore(0, Stage::ins ? Stage::ins->step() : nullptr);
     localV = nullptr;
+    buttons->Unbind();
     trackingMark = nullptr;
     enemyMarks.clear();
     BattleRoster::ins->Clear();

@@ -45,9 +45,6 @@ public:
     // Marks. A kind without an icon row gets no mark, and so is not taken for an enemy of the player.
     Mark* AddMark(Mark::Type type, Object& tr, Actor* actor, bool isEnemy, bool isBoss, bool showMark,
                   std::string_view name);
-    // The mark alone, for an actor that the roster has already.
-    Mark* ShowMark(Mark::Type type, Object& tr, Actor* actor, bool isEnemy, bool isBoss, bool showMark,
-                   std::string_view name);
     void RemoveMark(const Actor& actor);
     Mark* FindMark(const Actor& actor) const;
     const MarkIcon* FindIcon(Mark::Type type) const;
@@ -119,7 +116,11 @@ private:
     void OnLateUpdate() override;
     void CheckAsset(AssetCheck& check) const;
 
+    // The mark alone, for an actor that the roster has already.
+    Mark* ShowMark(Mark::Type type, Object& tr, Actor* actor, bool isEnemy, bool isBoss, bool showMark,
+                   std::string_view name);
     void OnRosterDeath(Actor& actor);
+    void OnCutSceneEnded(Flight* plane);
     void RevealMark(Actor& actor);
     void RemoveMarks(const std::function<bool(const Mark&)>& isDone);
     void Forget(Mark& mark);

@@ -1,7 +1,8 @@
 #include "battle/stage/spawner.h"
 
-#include "battle/hud/ui_hud.h"
+#include "battle/stage/stage_progress.h"
 #include "combat/actors/area.h"
+#include "combat/battle_link.h"
 #include "combat/flight/flight.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/templates.h"
@@ -79,7 +80,7 @@ void Spawner::OnDisable() {
     spawning.Stop();
     for (const Ref<Flight>& plane : std::exchange(ctrls, {})) {
         if (IsLost(plane)) continue;
-        if (UiHud::ins) UiHud::ins->RemoveMark(*plane);
+        BattleLink::Get().RemoveMark(*plane);
         plane->object().Destroy();
     }
 }
@@ -119,9 +120,10 @@ void Spawner::SpawnOne(const Flight& original) {
 
 void Spawner::AddExtraMark(Flight& plane) const {
     const size_t place = std::ranges::find(markPrefabs, plane.s->id) - markPrefabs.begin();
-    if (place >= std::min(markPrefabs.size(), markTypePrefabs.size()) || !UiHud::ins) return;
-    if (Mark* own = UiHud::ins->FindMark(plane)) own->showMark = true;
-    UiHud::ins->AddMark(static_cast<MarkType>(markTypePrefabs[place]), plane.tr(), &plane, false, false, true, "");
+    if (place >= std::min(markPrefabs.size(), markTypePrefabs.size())) return;
+    StageProgress::onTargetShown.Raise(plane);
+    BattleLink::Get().AddMark(
+        {.type = static_cast<MarkType>(markTypePrefabs[place]), .tr = &plane.tr(), .actor = &plane});
 }
 
 // Between two ticks a plane can die and come back from the pool as somebody else's.

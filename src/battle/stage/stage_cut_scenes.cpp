@@ -1,8 +1,8 @@
 // What a stage can put on between its steps: a cinematic, a slow look at an actor, and a count-down.
 #include "battle/director/gm.h"
-#include "battle/hud/ui_hud.h"
 #include "battle/hud/ui_image_number_item.h"
 #include "battle/stage/stage.h"
+#include "battle/stage/stage_progress.h"
 #include "battle/story/cinematic_player.h"
 #include "combat/flight/flight.h"
 #include "engine/assets/templates.h"
@@ -74,9 +74,8 @@ void Stage::ReturnFromCinematic(Flight* plane) {
         plane->object().SetActive(true);
         plane->Rpc_useWeapon(0, false, 0);
         plane->Rpc_useWeapon(1, false, 0);
-        UiHud::ins->OnCreateLocalFlight(*plane);  // A consumable's cool-down was cut off with the plane.
     }
-    UiHud::ins->hitMarkRt->SetActive(false);
+    StageProgress::onCutSceneEnded.Raise(plane);
     SetBattleCameraDepth(0);
     GM::ins->SetCanvas(true);
     _Cinema->SetActive(false);

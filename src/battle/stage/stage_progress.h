@@ -7,8 +7,10 @@
 
 namespace vantoria {
 
-// What the stage tells of its objectives as they go: counts, time and the objective's text. The display listens; a
-// stage runs the same with nobody listening.
+class Flight;
+
+// What the stage tells of its objectives as they go: counts, time and the objective's text, and the end of a cut
+// scene. The display listens; a stage runs the same with nobody listening.
 struct StageProgress {
     // The step's count, as "done / total" beside the objective.
     static inline Event<bool> onCounterShown;
@@ -24,8 +26,10 @@ struct StageProgress {
     // The points of one kill, and the score that they make with the rest.
     static inline Event<int> onScored;
     static inline Event<int, const Stage::Step*> onScore;
-    // A target that its step shows, which may have a mark that was hidden so far.
+    // An actor that the stage shows from now on, which may have a mark that was hidden so far.
     static inline Event<Actor&> onTargetShown;
+    // The player's plane, when it sat the cut scene out, flies again.
+    static inline Event<Flight*> onCutSceneEnded;
 };
 
 }  // namespace vantoria

@@ -36,11 +36,11 @@ protected:
     }
 
     // It flies along with the player, so it keeps its bearing.
-    Destroyable& PutUp(std::string_view side, Vec3 offset) {
+    Destroyable& PutUp(std::string_view side, Vec3 offset, std::string_view kind = "Flight") {
         const Json node = Json::Parse(fmt::format(
-            R"({{"name": "Dummy_{}_1", "Destroyable": {{"markType": "Flight", "fullName": {{"en": "Dummy", "ko": "-"}},
+            R"({{"name": "Dummy_{}_1", "Destroyable": {{"markType": "{}", "fullName": {{"en": "Dummy", "ko": "-"}},
                  "statSs": [{{"t": "Hp", "i": 100}}]}}}})",
-            side));
+            side, kind));
         Object& target = Templates::Get().Spawn(node, &plane().object());
         target.SetLocalPosition(offset);
         play.Do("wait 0.05");
@@ -72,6 +72,13 @@ TEST_F(HudTest, ASearchFindsTheNearestEnemyOfItsSideAndNeverItself) {
     EXPECT_EQ(find(hostile, 1000), &otherHostile);
     EXPECT_EQ(find(plane(), 199), nullptr);
     EXPECT_EQ(find(plane(), 1000, MarkType::Ship), nullptr);
+}
+
+TEST_F(HudTest, AKindWithoutAnIconGetsNoMarkAndIsNeverFoundByASearch) {
+    Destroyable& unmarked = PutUp("R", {0, 0, 200}, "MyLeader");
+    EXPECT_EQ(hud().FindMark(unmarked), nullptr);
+    EXPECT_EQ(hud().GetClosetEnemy(plane().object(), 1000, MarkType::None), nullptr);
+    EXPECT_EQ(BattleLink::Get().FindMarkedActor(unmarked.viewId), nullptr);
 }
 
 TEST_F(HudTest, TheTargetAheadIsLockedAndItsMarkStaysOnItInATurn) {
