@@ -11,6 +11,7 @@
 #include "engine/assets/localization.h"
 #include "engine/core/strings.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/placement.h"
 #include "support/lobby_visit.h"
 
 namespace vantoria {
@@ -108,6 +109,31 @@ std::string UngroupedNumbers() {
     return found;
 }
 
+float AreaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+// Whether two buttons that can both be reached lie partly over each other, as a menu entry that has grown behind a
+// door. A button inside another, as on a popup's backdrop, is no fault.
+bool OverlapInPart(const VisibleButton& a, const VisibleButton& b) {
+    constexpr float kTolerance = 2;  // Pixels that neighbours may share at their edges.
+    if (a.isCovered || b.isCovered) return false;
+    const Rect both = Overlap(a.rect, b.rect);
+    const bool isInside = AreaOf(both) >= std::min(AreaOf(a.rect), AreaOf(b.rect)) - 1;
+    return both.width > kTolerance && both.height > kTolerance && !isInside;
+}
+
+std::string PartlyHiddenButtons() {
+    const std::vector<VisibleButton> buttons = VisibleButtons();
+    std::string found;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            if (OverlapInPart(buttons[i], buttons[j])) found += buttons[i].name + " and " + buttons[j].name + "\n";
+        }
+    }
+    return found;
+}
+
 struct Window {
     const char* language;
     const char* size;
@@ -128,6 +154,7 @@ TEST_P(Tour, EveryScreenHolds) {
         EXPECT_EQ(TermsOnShow(), "");
         EXPECT_EQ(UngroupedNumbers(), "");
         EXPECT_EQ(fmt::format("{}", fmt::join(CrampedButtons(), "\n")), "");
+        EXPECT_EQ(PartlyHiddenButtons(), "");
         if (folder) play.Do(fmt::format("shot {}/{}_{}_{:02}_{}.png", folder, language, size, number++, stop.name));
     }
 }
