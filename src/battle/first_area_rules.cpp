@@ -150,7 +150,8 @@ void CheckStageLayout(AssetCheck& check, const std::string& path, const StageDat
     }
 }
 
-// The farthest that a shot of the weapon flies at full speed, or none for a missile: the display warns of every one.
+// The farthest that a shot of the weapon flies, before the stage's multiplier of speeds, or none for a missile: the
+// display warns of every one.
 std::optional<float> ReachOf(const VehiclePartWeapon& weapon) {
     if (!weapon.shotP || dynamic_cast<const ShotMissile*>(weapon.shotP.get())) return std::nullopt;
     const auto speed = std::ranges::find(weapon.statSs, Stat::Type::Speed, [](const auto& stat) { return stat->t; });
@@ -240,7 +241,7 @@ void VisitGeneratedWeapons(EnemyWeapons& weapons, const FlightSetup& setup, int 
     }
 }
 
-// Calls `check` with what each stage's enemies may shoot with, and where to say it.
+// Calls `each` with what each stage's enemies may shoot with, and where to say so.
 void VisitEnemyWeapons(AssetCheck& check, std::span<const int> stages,
                        const std::function<void(int, const std::string&, const EnemyWeapon&)>& each) {
     const auto* setup = check.Scene(kBattleScene).GetInChildren<FlightSetup>(Inactive::Included);
