@@ -48,6 +48,7 @@ void RegisterBattleComponents(Registry& registry) {
     registry.Rule(CheckGeneratedStart);
     registry.Rule(CheckGeneratedPlanes);
     registry.Rule(CheckFirstArea);
+    registry.Rule(CheckEnemyReach);
     registry.Rule(CheckControlTerms);
 }
 

@@ -1,15 +1,21 @@
 #include "battle/first_area_rules.h"
 
+#include <functional>
+#include <numeric>
+
 #include "battle/stage/stage.h"
 #include "battle/stage/stage_data.h"
 #include "battle/stage/stage_serializer.h"
 #include "combat/actors/side.h"
+#include "combat/flight/first_area_arms.h"
 #include "combat/flight/flight.h"
+#include "combat/flight/flight_ai.h"
 #include "combat/flight/flight_setup.h"
 #include "combat/shots/shot_missile.h"
 #include "combat/weapons/vehicle_part_weapon.h"
 #include "data/balance.h"
 #include "data/db.h"
+#include "data/vehicle_record.h"
 #include "engine/assets/asset_check.h"
 #include "engine/assets/templates.h"
 #include "engine/core/strings.h"
@@ -144,62 +150,75 @@ void CheckStageLayout(AssetCheck& check, const std::string& path, const StageDat
     }
 }
 
-// The farthest that a shot of the weapon flies. Missiles are left out: the display warns of every one.
+// The farthest that a shot of the weapon flies, before the stage's multiplier of speeds, or none for a missile: the
+// display warns of every one.
 std::optional<float> ReachOf(const VehiclePartWeapon& weapon) {
     if (!weapon.shotP || dynamic_cast<const ShotMissile*>(weapon.shotP.get())) return std::nullopt;
     const auto speed = std::ranges::find(weapon.statSs, Stat::Type::Speed, [](const auto& stat) { return stat->t; });
     return speed == weapon.statSs.end() ? 0 : (*speed)->i * weapon.shotP->life;
 }
 
-class FirstAreaWeaponCheck {
+// Whatever an enemy of a stage may shoot with, and from how near its pilot fires it, if it has one.
+struct EnemyWeapon {
+    const std::string& carrier;
+    const VehiclePartWeapon& weapon;
+    std::optional<float> firedFrom;
+};
+
+// Goes over every enemy that a stage may field, with each weapon that it may carry there.
+class EnemyWeapons {
 public:
-    explicit FirstAreaWeaponCheck(AssetCheck& check) : check(check) {}
+    using Visit = std::function<void(const EnemyWeapon&)>;
+
+    EnemyWeapons(int stageIdx, Visit visit)
+        : isFirstArea(FirstAreaArms::IsFirstArea(stageIdx)), visit(std::move(visit)) {}
 
     // As it stands in a stage, with its own weapons.
-    void Placed(const std::string& where, const Object& original) {
+    void Placed(const Object& original) {
         for (const VehiclePartWeapon* weapon : original.GetAllInChildren<VehiclePartWeapon>(Inactive::Included)) {
-            Require(where, original.name, *weapon);
+            visit({original.name, *weapon, std::nullopt});
         }
         if (const auto* plane = original.Get<Flight>()) {
-            for (const auto& record : plane->s->partSs) {
-                if (const auto* weapon = record->p<VehiclePartWeapon>()) Require(where, original.name, *weapon);
-            }
+            for (const auto& record : plane->s->partSs) Carried(*plane, record->id);
         }
     }
 
     // As a spawner sends it, with any built-in weapon that fits its slots.
-    void Spawned(const std::string& where, const Flight& plane) {
+    void Spawned(const Flight& plane) {
         for (const VehicleSlot& slot : plane.slots) {
             for (const DbVehicleParts::PartMeta& meta : DbVehicleParts::metas) {
-                const auto* weapon = meta.p<VehiclePartWeapon>();
-                if (weapon && meta.size == slot.size && meta.type == slot.type && meta.btn == slot.btn) {
-                    Require(where, plane.object().name, *weapon);
-                }
+                if (meta.size == slot.size && meta.type == slot.type && meta.btn == slot.btn) Carried(plane, meta.id);
             }
         }
     }
 
 private:
-    void Require(const std::string& where, const std::string& carrier, const VehiclePartWeapon& weapon) {
-        const auto reach = ReachOf(weapon);
-        check.Require(!reach || *reach <= kSightRange,
-                      "{}: \"{}\" carries \"{}\", whose shots fly {:.0f} units, out of sight", where, carrier,
-                      weapon.object().name, reach.value_or(0));
+    void Carried(const Flight& plane, std::string_view partId) {
+        const auto standIn = isFirstArea ? FirstAreaArms::StandInFor(partId) : std::nullopt;
+        const Object* part = FindPartTemplate(standIn.value_or(partId));
+        const auto* weapon = part ? part->Get<VehiclePartWeapon>() : nullptr;
+        if (!weapon) return;
+        const FlightAI* pilot = plane.object().Get<FlightAI>();
+        const float from = standIn ? FirstAreaArms::kSecondaryFrom
+                           : pilot ? pilot->weapon0Dist
+                                   : FlightAI().weapon0Dist;
+        visit({plane.object().name, *weapon, weapon->btn == HudButton::Weapon1 ? std::optional(from) : std::nullopt});
     }
 
-    AssetCheck& check;
+    bool isFirstArea;
+    Visit visit;
 };
 
 bool IsEnemy(std::string_view name) {
     return name.find("_R_") != std::string_view::npos || name.find("_H_") != std::string_view::npos;
 }
 
-void CheckStageWeapons(FirstAreaWeaponCheck& weapons, const std::string& path, const StageData& data) {
+void VisitStageWeapons(EnemyWeapons& weapons, const StageData& data) {
     const auto placed = [&](const std::vector<std::string>& entries, const ThingFolder& folder) {
         for (const std::string& text : entries) {
             const StageEntry entry(text);
             const Object* original = Templates::Get().Find(folder.PathOf(entry));
-            if (original && IsEnemy(entry.name)) weapons.Placed(path, *original);
+            if (original && IsEnemy(entry.name)) weapons.Placed(*original);
         }
     };
     placed(data.objs, kObjectFolder);
@@ -209,42 +228,83 @@ void CheckStageWeapons(FirstAreaWeaponCheck& weapons, const std::string& path, c
         const StageEntry entry(text);
         if (!entry.isSpawnerZone() || entry.name == "spawn_ally") continue;
         for (const std::string& id : SpawnerSettings::Parse(entry.settings).prefabs) {
-            if (const auto* plane = Templates::Get().Find<Flight>(kPlaneFolder.path + id))
-                weapons.Spawned(path, *plane);
+            if (const auto* plane = Templates::Get().Find<Flight>(kPlaneFolder.path + id)) weapons.Spawned(*plane);
         }
     }
 }
 
 // As the spawners of a generated stage send them.
-void CheckGeneratedWeapons(FirstAreaWeaponCheck& weapons, const FlightSetup& setup, int stageIdx) {
+void VisitGeneratedWeapons(EnemyWeapons& weapons, const FlightSetup& setup, int stageIdx) {
     const auto& names = setup.flightNames;
-    const std::string where = fmt::format("generated stage {}", stageIdx);
     for (const std::string& name : std::span(names).first(Stage::GeneratedPlaneCnt(stageIdx, names.size()))) {
-        if (const auto* plane = Templates::Get().Find<Flight>(Statics::vehiclePath + name)) {
-            weapons.Spawned(where, *plane);
-        }
+        if (const auto* plane = Templates::Get().Find<Flight>(Statics::vehiclePath + name)) weapons.Spawned(*plane);
     }
 }
 
-}  // namespace
-
-void CheckFirstArea(AssetCheck& check) {
-    FirstAreaWeaponCheck weapons(check);
+// Calls `each` with what each stage's enemies may shoot with, and where to say so.
+void VisitEnemyWeapons(AssetCheck& check, std::span<const int> stages,
+                       const std::function<void(int, const std::string&, const EnemyWeapon&)>& each) {
     const auto* setup = check.Scene(kBattleScene).GetInChildren<FlightSetup>(Inactive::Included);
-    for (int stageIdx = 0; stageIdx < Statics::StagesPerArea; ++stageIdx) {
+    for (const int stageIdx : stages) {
         const std::string path = fmt::format("stages/{:03}.json", stageIdx);
         try {
             if (const std::string text = Balance::ReadStageData(stageIdx); !text.empty()) {
-                const StageData data = StageData::Parse(text);
-                CheckStageLayout(check, path, data);
-                CheckStageWeapons(weapons, path, data);
+                EnemyWeapons weapons(stageIdx, [&](const EnemyWeapon& weapon) { each(stageIdx, path, weapon); });
+                VisitStageWeapons(weapons, StageData::Parse(text));
             } else if (setup && !Templates::Get().Find(fmt::format("Stages/Scenarios/{:03}", stageIdx))) {
-                CheckGeneratedWeapons(weapons, *setup, stageIdx);
+                const std::string where = fmt::format("generated stage {}", stageIdx);
+                EnemyWeapons weapons(stageIdx, [&](const EnemyWeapon& weapon) { each(stageIdx, where, weapon); });
+                VisitGeneratedWeapons(weapons, *setup, stageIdx);
             }
         } catch (const Error& error) {
             check.Fail("{}: {}", path, error.what());
         }
     }
+}
+
+std::vector<int> StagesUpTo(int end) {
+    std::vector<int> stages(end);
+    std::iota(stages.begin(), stages.end(), 0);
+    return stages;
+}
+
+}  // namespace
+
+void CheckFirstArea(AssetCheck& check) {
+    for (int stageIdx = 0; stageIdx < Statics::StagesPerArea; ++stageIdx) {
+        const std::string path = fmt::format("stages/{:03}.json", stageIdx);
+        try {
+            if (const std::string text = Balance::ReadStageData(stageIdx); !text.empty()) {
+                CheckStageLayout(check, path, StageData::Parse(text));
+            }
+        } catch (const Error& error) {
+            check.Fail("{}: {}", path, error.what());
+        }
+    }
+    VisitEnemyWeapons(check, StagesUpTo(Statics::StagesPerArea),
+                      [&](int, const std::string& where, const EnemyWeapon& enemy) {
+                          const auto reach = ReachOf(enemy.weapon);
+                          check.Require(!reach || *reach <= kSightRange,
+                                        "{}: \"{}\" carries \"{}\", whose shots fly {:.0f} units, out of sight", where,
+                                        enemy.carrier, enemy.weapon.object().name, reach.value_or(0));
+                      });
+}
+
+// Shots fly at the speed that the stage's row gives its actors.
+void CheckEnemyReach(AssetCheck& check) {
+    const auto* tables = Templates::Get().Load(kGlobalTemplate).GetInChildren<Balance>();
+    if (!tables) return;  // The data rules name that.
+    std::vector<int> stages = StagesUpTo(Statics::OpenStageCnt);
+    stages.push_back(Statics::TimeAttackStageIdx);
+    std::erase_if(stages, [&](int stageIdx) { return stageIdx >= std::ssize(tables->stageBalances); });
+    VisitEnemyWeapons(check, stages, [&](int stageIdx, const std::string& where, const EnemyWeapon& enemy) {
+        const auto reach = ReachOf(enemy.weapon);
+        if (!reach || !enemy.firedFrom) return;
+        const float carried = *reach * tables->stageBalances[stageIdx].sm;
+        check.Require(carried >= *enemy.firedFrom,
+                      "{}: \"{}\" fires \"{}\" from {:.0f} units out, but its shots give out at {:.0f}", where,
+                      enemy.carrier, enemy.weapon.object().name, *enemy.firedFrom, carried);
+    });
 }
 
 }  // namespace vantoria

@@ -8,7 +8,8 @@
 namespace vantoria {
 namespace {
 
-// What would make the first area unfair to a beginner, each made once; they are checked all together.
+// What would make the first area unfair to a beginner, or leave an enemy's second weapon unable to reach, each made
+// once; they are checked all together.
 TEST(FirstAreaRules, EachTrapForABeginnerIsNamed) {
     const struct {
         const char *file, *from, *to, *problem;
@@ -23,8 +24,15 @@ TEST(FirstAreaRules, EachTrapForABeginnerIsNamed) {
         // On the far side of the big island.
         {"stages/000.json", "Ring_A_1$-290*220*1160", "Ring_A_1$1300*220*1500",
          R"(000.json: on the way straight to "Ring_A_1$1300*220*1500^0*305*0^1*1*1" the ground comes up)"},
-        {"templates/Parts/Weapons/shotGun_0_0.json", R"("shot": "@Combat/Shots/ScoutFlak", )", "",
-         R"("kite_a" carries "shotGun_0_0", whose shots fly 1152 units, out of sight)"},
+        {"templates/Parts/Weapons/scoutCannon_0_0.json", R"("shot": "@Combat/Shots/ScoutBolt", )", "",
+         R"(generated stage 4: "kite_a" carries "scoutCannon_0_0", whose shots fly 1456 units, out of sight)"},
+        // Pellets that give out before they reach the nearest that a first scout fires from.
+        {"templates/Combat/Shots/ScoutFlak.json", R"("life": 1.6)", R"("life": 0.8)",
+         R"(stages/000.json: "kite_a" fires "scoutFlak_0_0" from 400 units out, but its shots give out at 307)"},
+        // Short pellets in the second area, where pilots fire from further.
+        {"templates/Parts/Weapons/shotGun_0_0.json", R"("power": 14 })",
+         R"("power": 14, "shot": "@Combat/Shots/Pellet" })",
+         R"(generated stage 12: "kite_a" fires "shotGun_0_0" from 700 units out, but its shots give out at 260)"},
     };
     TestEngine engine;
     std::map<std::string, std::string> changed;

@@ -70,14 +70,26 @@ struct Cockpit : Tracked {
     SteeringThumb thumb{kSteeringFinger};
     TestPilot pilot{thumb};
     NewcomerPilot newcomer{thumb};
-    bool isPilotFlying = false, isNewcomerFlying = false;
+    Pilot* flying = nullptr;
 
     void Update() {
-        if (isPilotFlying) pilot.Update();
-        if (isNewcomerFlying) newcomer.Update();
+        if (flying) flying->Update();
         thumb.Update();
     }
 };
+
+// Lets the pilot play until the result screen opens or the given seconds pass.
+Driver::Command FlyAs(Driver& driver, const std::shared_ptr<Cockpit>& cockpit, Pilot& pilot) {
+    return [&driver, cockpit, &pilot](Words& words) {
+        const float seconds = words.Number();
+        cockpit->flying = &pilot;
+        driver.RunUntil(IsResultShown, seconds);
+        cockpit->flying = nullptr;
+        pilot.LetGo();
+        driver.RunFrames(1);
+        return Json();
+    };
+}
 
 }  // namespace
 
@@ -95,24 +107,8 @@ void AddBattleCommands(Driver& driver) {
         driver.RunFrames(1);
         return Json();
     });
-    driver.Add("fly", [&driver, cockpit](Words& words) {
-        const float seconds = words.Number();
-        cockpit->isPilotFlying = true;
-        driver.RunUntil(IsResultShown, seconds);
-        cockpit->isPilotFlying = false;
-        cockpit->pilot.LetGo();
-        driver.RunFrames(1);
-        return Json();
-    });
-    driver.Add("newcomer", [&driver, cockpit](Words& words) {
-        const float seconds = words.Number();
-        cockpit->isNewcomerFlying = true;
-        driver.RunUntil(IsResultShown, seconds);
-        cockpit->isNewcomerFlying = false;
-        cockpit->newcomer.LetGo();
-        driver.RunFrames(1);
-        return Json();
-    });
+    driver.Add("fly", FlyAs(driver, cockpit, cockpit->pilot));
+    driver.Add("newcomer", FlyAs(driver, cockpit, cockpit->newcomer));
 }
 
 }  // namespace vantoria::drive

@@ -37,25 +37,8 @@ Vec2 GentleStickTowards(const Flight& plane, Vec3 point) {
     return ClampLength(Vec2{sideways, up} / kDegreesForGentlePush, kGentlePush) + Vec2{0, 1e-6F};
 }
 
-}  // namespace
-
-void NewcomerPilot::Update() {
-    const auto* plane = GM::ins ? dynamic_cast<const Flight*>(GM::ins->lVehicle.get()) : nullptr;
-    const bool canFly = plane && IsAlive(*plane) && Time::timeScale() > 0 && GM::ins->canvas->isActive();
-    const Actor* goal = canFly ? Goal(*plane) : nullptr;
-    thumb.deflection = goal ? GentleStickTowards(*plane, goal->tr().position()) : Vec2{};
-    gun.Hold(goal && WantsToFire(*plane, *goal));
-    tutorial.Tap(true);
-}
-
-void NewcomerPilot::LetGo() {
-    thumb.deflection = {};
-    gun.Hold(false);
-    tutorial.Hold(false);
-}
-
 // The marked objective, or else the nearest enemy on the display; none leaves the stick alone.
-const Actor* NewcomerPilot::Goal(const Flight& plane) const {
+const Actor* Goal(const Flight& plane) {
     if (const Actor* objective = MarkedObjective()) return objective;
     const Actor* nearest = nullptr;
     float least = std::numeric_limits<float>::max();
@@ -71,10 +54,27 @@ const Actor* NewcomerPilot::Goal(const Flight& plane) const {
 }
 
 // The gun is held down while an enemy is ahead. It stops at a reload, and the thumb has to press again.
-bool NewcomerPilot::WantsToFire(const Flight& plane, const Actor& goal) const {
+bool WantsToFire(const Flight& plane, const Actor& goal) {
     const VehiclePartWeapon* gun = Gun(plane);
     if (!gun || gun->isReloading || !IsEnemyOf(plane, goal)) return false;
     return distance(goal.tr().position(), plane.tr().position()) < kFiringRange;
+}
+
+}  // namespace
+
+void NewcomerPilot::Update() {
+    const auto* plane = GM::ins ? dynamic_cast<const Flight*>(GM::ins->lVehicle.get()) : nullptr;
+    const bool canFly = plane && IsAlive(*plane) && Time::timeScale() > 0 && GM::ins->canvas->isActive();
+    const Actor* goal = canFly ? Goal(*plane) : nullptr;
+    thumb.deflection = goal ? GentleStickTowards(*plane, goal->tr().position()) : Vec2{};
+    gun.Hold(goal && WantsToFire(*plane, *goal));
+    tutorial.Tap(true);
+}
+
+void NewcomerPilot::LetGo() {
+    thumb.deflection = {};
+    gun.Hold(false);
+    tutorial.Hold(false);
 }
 
 }  // namespace vantoria::drive

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/pilot.h"
 #include "drive/thumbs.h"
 #include "engine/core/ref.h"
 
@@ -12,13 +13,12 @@ namespace vantoria::drive {
 
 // Plays a battle as a fair player would. It knows what the display shows and what lies ahead of the plane, and it acts
 // only through the stick and the buttons.
-class TestPilot {
+class TestPilot : public Pilot {
 public:
     explicit TestPilot(SteeringThumb& thumb) : thumb(thumb) {}
 
-    // Before every frame.
-    void Update();
-    void LetGo();
+    void Update() override;
+    void LetGo() override;
 
 private:
     struct Intent {

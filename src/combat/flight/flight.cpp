@@ -3,9 +3,11 @@
 
 #include "combat/actors/collectable_item.h"
 #include "combat/actors/hit_effect.h"
+#include "combat/actors/side.h"
 #include "combat/battle_link.h"
 #include "combat/flight/cam_effect.h"
 #include "combat/flight/engine_effects.h"
+#include "combat/flight/first_area_arms.h"
 #include "combat/flight/flight_ai.h"
 #include "combat/flight/livery.h"
 #include "combat/weapons/vehicle_part_weapon.h"
@@ -101,7 +103,9 @@ bool Flight::StartAsSpawned() {
     lv = s->lv = spawn->level;
     JMethod::ChangeTagsRecursively(object(), spawn->side);
     object().SetLocalScale(isBoss ? Vec3{kBossScale} : restScale);
+    const bool isArmedForNewcomers = spawn->side != kPlayerSide && FirstAreaArms::Arm(*s);
     ForceStart(Mode::Playable, true, true);
+    if (FlightAI* pilot = object().Get<FlightAI>(); pilot && isArmedForNewcomers) FirstAreaArms::Brief(*pilot);
     return true;
 }
 
