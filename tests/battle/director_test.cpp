@@ -5,6 +5,7 @@
 #include "battle/story/ui_dialogue.h"
 #include "combat/flight/flight.h"
 #include "data/user.h"
+#include "engine/assets/assets.h"
 #include "engine/core/json_values.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
@@ -263,6 +264,17 @@ TEST(Battle, OneThatCannotBePlayedIsAnErrorAndLeadsBackToTheLobby) {
         EXPECT_TRUE(sortie.play.Try("until scene 2_lobby 3")) << text;
         EXPECT_GT(sortie.play.TakeErrors(), 0) << text;
     }
+}
+
+TEST(Battle, AStageWhoseFileCannotBeReadIsNotFlownAsAnother) {
+    const TemporaryFolder assets;
+    Playthrough play;
+    const std::string text = Assets::Get().Read("stages/000.json");
+    WriteFile(assets.path() / "stages/000.json", text.substr(0, text.size() / 2));
+    play.Restart(fmt::format("--stage 0 --assets {}", assets.path().string()));
+    EXPECT_GT(play.TakeErrors(), 0);
+    EXPECT_TRUE(play.Try("until scene 2_lobby 3"));
+    EXPECT_GT(play.TakeErrors(), 0);
 }
 
 TEST(Battle, AFocusHandsClockCameraAndDisplayBack) {

@@ -53,6 +53,9 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
     for (const auto& mistake : mistakes) {
         engine.AddAsset(mistake.file, ReplaceAll(Assets::Get().Read(mistake.file), mistake.from, mistake.to));
     }
+    engine.AddAsset("tables/unlocks.json", "[]");
+    engine.AddAsset("tables/bad_words.csv", "word\n\n");
+    engine.AddAsset("tables/spare.json", "[{");
     engine.AddAsset("templates/Air/spark.json", R"({"PoolObject": {}})");
     engine.AddAsset("templates/Sea/spark.json", R"({"PoolObject": {}})");
     engine.AddAsset("scenes/lists.json", R"({"children": [
@@ -63,6 +66,10 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
     std::string problems;
     for (const std::string& problem : AssetCheck::Run()) problems += problem + "\n";
     for (const auto& mistake : mistakes) EXPECT_NE(problems.find(mistake.problem), problems.npos) << mistake.problem;
+    for (const char* problem :
+         {"tables/unlocks.json is empty", "tables/bad_words.csv is empty", "tables/spare.json cannot be read"}) {
+        EXPECT_NE(problems.find(problem), problems.npos) << problem;
+    }
     EXPECT_NE(problems.find("Air/spark and Sea/spark have the same name"), problems.npos);
     EXPECT_NE(problems.find("lists/small/row and lists/large/row have the same name"), problems.npos);
     EXPECT_EQ(problems.find("lists/twin"), problems.npos);

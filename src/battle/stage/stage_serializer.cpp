@@ -80,6 +80,10 @@ void StageSerializer::GenStage(int index) {
     isLoaded = hasFailed = false;
     try {
         if (index >= std::ssize(Balance::ins->stageBalances)) throw Error("the stage table has no such row");
+        // Flying the generated stage in its place would pass over what is wrong without a word.
+        if (index >= 0 && !Balance::ins->stageBalances[index].unreadable.empty()) {
+            throw Error("{}", Balance::ins->stageBalances[index].unreadable);
+        }
         GetStageFromData(index);
         if (!DataOf(index).empty()) Deserialize();
     } catch (const Error& error) {
