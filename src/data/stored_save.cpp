@@ -73,8 +73,6 @@ SaveRecords ReadRecords(const Json& profile, const Json& progress) {
     FillIn(save.sl.randomSupplyS);
     FillIn(save.sl.optionS);
     VerifySave(save);
-    // The game knows no debts, and one is no reason to give up the whole save.
-    for (const auto& owned : save.s.rewardableSs) owned->q = std::max(owned->q, 0);
     return save;
 }
 
