@@ -204,6 +204,9 @@ void CheckShop(AssetCheck& check) {
     const Balance& tables = Shipped<Balance>();
     RequireUnique(check, "shop", tables.shopBalances, &ShopRow::id);
     RequireUnique(check, "ad units", tables.adUnits, &AdUnit::id);
+    for (const char* id : {Balance::AD_UNIT_REWARD, Balance::AD_UNIT_AFTER_STAGES}) {
+        check.Require(tables.FindAdUnit(id), "ad units: there is no unit {}, which the game shows", id);
+    }
     for (const ShopRow& row : tables.shopBalances) CheckShopRow(check, tables, row);
     for (const ShopPackageRow& row : tables.shopPackages) {
         RequireGrantable(check, "shop packages", row.getId);

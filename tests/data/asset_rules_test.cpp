@@ -26,6 +26,8 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
         {"tables/shop.json", R"("Daily")", R"("AddSec")", "its schedule must be None or Daily"},
         {"tables/daily_rewards.json", R"("time": 0)", R"("time": 3600)", "a wait must be under an hour"},
         {"tables/ad_units.json", R"("id": ")", R"("id": "9)", "there is no ad unit"},
+        {"tables/ad_units.json", R"("id": ")", R"("id": "9)", "there is no unit 1, which the game shows"},
+        {"tables/ad_units.json", R"("id": ")", R"("id": "9)", "there is no unit 2, which the game shows"},
         {"texts/common.json", "{0}을(를)", "{1}을(를)", "F1_BuyMsg has other placeholders"},
         {"scenes/2_lobby.json", R"({ "name": "main", "use": "Lobby/Main" },)",
          R"({ "name": "main", "use": "Lobby/Main" }, { "name": "pool2", "PoolManager": {} },)",

@@ -137,5 +137,12 @@ TEST(TimedGifts, TenSuppliesADayComeTenMinutesApart) {
     EXPECT_FALSE(play.Try("tap btn_watchAd"));
 }
 
+TEST(TimedGifts, WithoutItsAdUnitTheSupplyStaysShutAndNothingBreaks) {
+    LobbyVisit play(kNoon);
+    std::erase_if(Balance::ins->adUnits, [](const AdUnit& unit) { return unit.id == Balance::AD_UNIT_REWARD; });
+    play.Do("tap btn_randomSupply; wait 0.3; tap btn_watchAd; wait 4");
+    EXPECT_EQ(User::ins->GetRandomSupplyS().idx, 0);
+}
+
 }  // namespace
 }  // namespace vantoria
