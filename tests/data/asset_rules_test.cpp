@@ -55,6 +55,8 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
     for (const auto& mistake : mistakes) {
         engine.AddAsset(mistake.file, ReplaceAll(Assets::Get().Read(mistake.file), mistake.from, mistake.to));
     }
+    engine.AddAsset("scenes/adRow.json",
+                    R"({"children": [{"name": "row", "UiAdItemLi": {"dateField": "Nothing.taken"}}]})");
     engine.AddAsset("tables/unlocks.json", "[]");
     engine.AddAsset("tables/bad_words.csv", "word\n\n");
     engine.AddAsset("tables/spare.json", "[{");
@@ -69,7 +71,8 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
     for (const std::string& problem : AssetCheck::Run()) problems += problem + "\n";
     for (const auto& mistake : mistakes) EXPECT_NE(problems.find(mistake.problem), problems.npos) << mistake.problem;
     for (const char* problem :
-         {"tables/unlocks.json is empty", "tables/bad_words.csv is empty", "tables/spare.json cannot be read"}) {
+         {R"(adRow/row: UiAdItemLi: dateField "Nothing.taken" names no component)", "tables/unlocks.json is empty",
+          "tables/bad_words.csv is empty", "tables/spare.json cannot be read"}) {
         EXPECT_NE(problems.find(problem), problems.npos) << problem;
     }
     EXPECT_NE(problems.find("Air/spark and Sea/spark have the same name"), problems.npos);
