@@ -131,10 +131,12 @@ struct Expansion {
     int nodes = 0;
     std::vector<std::string> uses;
 
-    // Why it goes so deep: a template that holds or uses itself, or only a long chain of them.
+    // Why it goes so deep: a template that holds or uses itself, or only a long chain of them. A template may well lie
+    // in another of its kind once, as a panel in a panel; one that comes round again and again is a circle.
     Error TooDeep(std::string_view what, std::string_view cycle) const {
-        for (auto use = uses.begin(); use != uses.end(); ++use) {
-            if (std::find(use + 1, uses.end(), *use) != uses.end()) return Error("{} {} itself", *use, cycle);
+        constexpr std::ptrdiff_t kRoundsOfACircle = 3;
+        for (const std::string& use : uses) {
+            if (std::ranges::count(uses, use) >= kRoundsOfACircle) return Error("{} {} itself", use, cycle);
         }
         return Error("{} nest more than {} deep", what, kMaxDepth);
     }
