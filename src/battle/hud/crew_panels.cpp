@@ -13,7 +13,6 @@
 #include "services/ads/ads_manager.h"
 
 namespace vantoria {
-namespace {}  // namespace
 
 void CrewStats::Describe(Type<CrewStats>& type) {
     type.Field("txtGroup", &CrewStats::txtGroup);
