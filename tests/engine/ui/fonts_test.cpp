@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset_check.h"
+#include "engine/assets/assets.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
@@ -61,9 +62,13 @@ TEST(Fonts, WhatTheyCannotDrawIsTheStandIn) {
 TEST(Fonts, TheAssetCheckNamesATextThatTheyCannotDraw) {
     TestEngine engine;
     engine.AddAsset("texts/faces.json", R"({"Smile": {"en": "Hello 😀", "ko": "안녕 😀"}})");
+    engine.AddAsset("tables/uni_infos.json",
+                    ReplaceAll(Assets::Get().Read("tables/uni_infos.json"), R"("Xp")", R"("Xp ⛅")"));
     std::string problems;
     for (const std::string& problem : AssetCheck::Run()) problems += problem + "\n";
     EXPECT_NE(problems.find("texts/faces.json: Smile: the regular fonts cannot draw \"😀\" (U+1F600)"), problems.npos)
+        << problems;
+    EXPECT_NE(problems.find("tables/uni_infos.json: texts: the bold fonts cannot draw \"⛅\""), problems.npos)
         << problems;
     EXPECT_EQ(problems.find("안"), problems.npos) << problems;
 }

@@ -30,20 +30,30 @@ void CheckText(AssetCheck& check, const Fonts& fonts, std::string_view where, st
     }
 }
 
+// Keys too, as a table may show its keys. A problem is filed under the file and the top member that holds it.
+void CheckEveryText(AssetCheck& check, const Fonts& fonts, const std::string& where, const Json& json, bool isTop,
+                    std::set<char32_t>& named) {
+    if (json.IsString()) return CheckText(check, fonts, where, json.AsString(), named);
+    if (json.IsArray()) {
+        for (const Json& item : json.AsArray()) CheckEveryText(check, fonts, where, item, false, named);
+    }
+    if (!json.IsObject()) return;
+    for (const auto& [key, member] : json.AsObject()) {
+        const std::string within = isTop ? fmt::format("{}: {}", where, key) : where;
+        CheckText(check, fonts, within, key, named);
+        CheckEveryText(check, fonts, within, member, false, named);
+    }
+}
+
 }  // namespace
 
 void CheckFontsDrawTheTexts(AssetCheck& check) {
-    const Fonts& fonts = Fonts::Shared();
+    for (const std::string& file : Assets::Get().List("texts", ".json")) RequireFontsDraw(check, file);
+}
+
+void RequireFontsDraw(AssetCheck& check, const std::string& file) {
     std::set<char32_t> named;
-    for (const std::string& file : Assets::Get().List("texts", ".json")) {
-        const Json content = Assets::Get().ReadJson(file);
-        for (const auto& [term, texts] : content.AsObject()) {
-            if (!texts.IsObject()) continue;
-            for (const auto& [language, text] : texts.AsObject()) {
-                if (text.IsString()) CheckText(check, fonts, fmt::format("{}: {}", file, term), text.AsString(), named);
-            }
-        }
-    }
+    CheckEveryText(check, Fonts::Shared(), file, Assets::Get().ReadJson(file), true, named);
 }
 
 }  // namespace vantoria
