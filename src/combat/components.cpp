@@ -4,6 +4,7 @@
 #include "combat/actors/collectable_item.h"
 #include "combat/actors/hit_box.h"
 #include "combat/actors/hit_effect.h"
+#include "combat/actors/pick_point.h"
 #include "combat/asset_rules.h"
 #include "combat/flight/cam_effect.h"
 #include "combat/flight/engine_effects.h"
@@ -34,7 +35,7 @@
 namespace vantoria {
 
 void RegisterCombatComponents(Registry& registry) {
-    registry.Add<Destroyable, Controllable, HitBox, HitableObject, HitEffect, Area, CollectableItem>();
+    registry.Add<Destroyable, Controllable, HitBox, HitableObject, HitEffect, Area, CollectableItem, PickPoint>();
     registry.Add<Vehicle, VehiclePart, VehiclePartStatChanger, VehiclePartWeapon>();
     registry.Add<Flight, FlightAI, FlightSetup, Livery, Boost, SpeedFx, CamEffect>();
     registry.Add<ShotFwdSimple, ShotUniversal, ShotMissile, ShotLaser, Explosion>();

@@ -7,9 +7,11 @@
 #include "data/stored_save.h"
 #include "data/template_ids.h"
 #include "data/user.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/localization.h"
 #include "engine/assets/templates.h"
 #include "engine/core/number_text.h"
+#include "engine/core/strings.h"
 #include "engine/scene/registry.h"
 #include "foundation/game_manager.h"
 #include "foundation/life_timers.h"
@@ -198,6 +200,9 @@ void CheckShop(AssetCheck& check) {
     const Balance& tables = Shipped<Balance>();
     RequireUnique(check, "shop", tables.shopBalances, &ShopRow::id);
     RequireUnique(check, "ad units", tables.adUnits, &AdUnit::id);
+    for (const char* id : {Balance::AD_UNIT_REWARD, Balance::AD_UNIT_AFTER_STAGES}) {
+        check.Require(tables.FindAdUnit(id), "ad units: there is no unit {}, which the game shows", id);
+    }
     for (const ShopRow& row : tables.shopBalances) CheckShopRow(check, tables, row);
     for (const ShopPackageRow& row : tables.shopPackages) {
         RequireGrantable(check, "shop packages", row.getId);
@@ -250,6 +255,27 @@ void CheckPooledNames(AssetCheck& check) {
     }
 }
 
+// A table that reads as nothing turns its feature off without a word: a day without gifts, a store without goods.
+void CheckTablesHoldRows(AssetCheck& check) {
+    for (const std::string& file : Assets::Get().List("tables", ".json")) {
+        try {
+            const Json table = Assets::Get().ReadJson(file);
+            const bool isEmpty = table.IsNull() || (table.IsArray() && table.AsArray().empty()) ||
+                                 (table.IsObject() && table.AsObject().empty());
+            check.Require(!isEmpty, "{} is empty", file);
+        } catch (const Error& error) {
+            check.Fail("{} cannot be read: {}", file, error.what());
+        }
+    }
+    // Below the line that names the columns.
+    for (const std::string& file : Assets::Get().List("tables", ".csv")) {
+        const std::string text = Assets::Get().Read(file);
+        const auto lines = Split(text, '\n');
+        const auto rows = std::ranges::count_if(lines, [](std::string_view line) { return !Trim(line).empty(); });
+        check.Require(rows > 1, "{} is empty", file);
+    }
+}
+
 }  // namespace
 
 bool IsCurrency(std::string_view id) {
@@ -263,7 +289,7 @@ void RequireGrantable(AssetCheck& check, std::string_view where, std::string_vie
 
 void RegisterDataRules(Registry& registry) {
     for (const auto rule : {CheckFirstStart, CheckDescribingTemplates, CheckLevelsAndStages, CheckRewards, CheckPrices,
-                            CheckShop, CheckDialogues, CheckPooledNames, CheckUniInfo}) {
+                            CheckShop, CheckDialogues, CheckPooledNames, CheckUniInfo, CheckTablesHoldRows}) {
         registry.Rule(rule);
     }
 }

@@ -47,6 +47,7 @@ void Balance::OnCreate() {
             row.data = ReadStageData(stageIdx++);
         } catch (const Error& error) {
             LogError("{}", error.what());
+            row.unreadable = error.what();
         }
     }
 }

@@ -32,6 +32,10 @@ public:
     static constexpr const char* ID_CREWSLOT = "crewSlot";
     static constexpr const char* ID_AD = "ad";
     static constexpr const char* ID_IAP = "iap";
+    // The ad units that the game asks for by id, besides those of the shop rows: the rewarded one of the result
+    // screen, the crew's respawn and the random supply, and the one after played stages.
+    static constexpr const char* AD_UNIT_REWARD = "1";
+    static constexpr const char* AD_UNIT_AFTER_STAGES = "2";
 
     static inline Ref<Balance> ins;
 

@@ -73,7 +73,8 @@ struct ExpRow {
 // How strong a stage's automatic actors are: their damage, hit points, speed and manoeuvre.
 struct StageRow {
     float dm = 1, hm = 1, sm = 1, mvm = 1;
-    std::string data;  // From the stage's file; empty for a generated stage.
+    std::string data;        // From the stage's file; empty for a generated stage.
+    std::string unreadable;  // Why the stage's file could not be read, if it could not. The stage is then not flown.
 
     static void Describe(Type<StageRow>& type);
 };

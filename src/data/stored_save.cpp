@@ -76,8 +76,6 @@ SaveRecords ReadRecords(const Json& profile, const Json& progress) {
     VerifySave(save);
     // Every save would carry a nickname of megabytes to the disk again.
     save.s.nick = FirstCharacters(save.s.nick, ProfileRecord::kNickCharacterLimit);
-    // The game knows no debts, and one is no reason to give up the whole save.
-    for (const auto& owned : save.s.rewardableSs) owned->q = std::max(owned->q, 0);
     return save;
 }
 

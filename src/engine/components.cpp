@@ -10,6 +10,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scenery/components.h"
 #include "engine/ui/components.h"
+#include "engine/ui/text/font_check.h"
 
 namespace vantoria {
 
@@ -22,6 +23,7 @@ void RegisterEngineComponents(Registry& registry) {
     RegisterUiComponents(registry);
     registry.Add<StandInDialog, StandInCountDown>();
     registry.Rule(Localization::CheckTexts);
+    registry.Rule(CheckFontsDrawTheTexts);
 }
 
 }  // namespace vantoria

@@ -1,6 +1,7 @@
 #include "foundation/components.h"
 
 #include "engine/scene/registry.h"
+#include "engine/ui/text/font_check.h"
 #include "foundation/animation/acurve_manager.h"
 #include "foundation/animation/element_animations.h"
 #include "foundation/animation/tween_system.h"
@@ -15,6 +16,7 @@
 #include "foundation/shell_elements.h"
 #include "foundation/sound/audio_manager.h"
 #include "foundation/sound/ui_sound.h"
+#include "foundation/uni_info.h"
 #include "foundation/util_manager.h"
 #include "foundation/utility.h"
 #include "foundation/widgets/components.h"
@@ -30,6 +32,7 @@ void RegisterFoundationComponents(Registry& registry) {
     registry.Add<MeshMerger, ObjPlaceAndCombine>();
     RegisterSharedWidgets(registry);
     registry.Rule(CheckRowTemplateNames);
+    registry.Rule([](AssetCheck& check) { RequireFontsDraw(check, UniInfo::kTableFile); });
 }
 
 }  // namespace vantoria

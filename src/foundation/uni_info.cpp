@@ -8,7 +8,7 @@
 namespace vantoria {
 namespace {
 
-constexpr const char* kTableFile = "tables/uni_infos.json";
+constexpr const char* kTableFile = UniInfo::kTableFile;
 
 struct Table {
     std::map<StepType, JLang::Data> objectives;

@@ -13,6 +13,7 @@ namespace vantoria {
 struct UniInfo {
     // The objective MoveTo and the text "MoveTo" are different keys.
     using Key = std::variant<StepType, std::string_view>;
+    static constexpr const char* kTableFile = "tables/uni_infos.json";
 
     // With v0 in place of every "[v0]". A missing key gives a text that says so.
     static std::string Title(Key key, std::string_view v0 = {});

@@ -23,6 +23,7 @@
 #include "lobby/stage_map/ui_stage_info.h"
 #include "lobby/store/lic_shop.h"
 #include "lobby/store/timed_gifts.h"
+#include "lobby/store/ui_ad_item_li.h"
 #include "lobby/store/ui_store.h"
 
 namespace vantoria {
@@ -39,7 +40,7 @@ void RegisterLobbyComponents(Registry& registry) {
     registry.Add<LIStarRewards, LITimeAttackReward, UIStarRewards>();
     registry.Add<UiStore, LICShop, UIPackageDetail, UiDailyReward, UIRandomSupply, UIAlertRandomSupply>();
     registry.Add<UiOption, UISupport, UIHelp, UiPlayerInfo, UiPlayerProfile, LICClassInfo>();
-    registry.Add<RewardGetBtn, UI_SqaudBuy, UiStageBtn>();
+    registry.Add<RewardGetBtn, UI_SqaudBuy, UiStageBtn, UiAdItemLi>();
 }
 
 }  // namespace vantoria

@@ -159,6 +159,21 @@ TEST(StartUp, ACloudSaveThatWasNeverReadIsOnlyReplacedByHand) {
     }
 }
 
+TEST(StartUp, APurchaseWhileTheCloudCouldNotBeReadGoesOutAtTheNextSignInUnlessTheCloudHoldsASave) {
+    const std::string veteran = VeteransCloudSave();
+    for (const std::string& cloud : {std::string(), veteran}) {
+        Playthrough play;
+        if (!cloud.empty()) WriteFile(CloudFile(play), cloud);
+        play.Do("fail signin on");
+        play.Do(kToLobby);
+        User::ins->ChangeRewardable({"gold", 1000});
+        CloudSave::SaveAutomatically();
+        play.Do("fail signin off; wait 1; tap btn_options; wait 0.3; tap UiOption.OnClickSocialLogin; wait 1");
+        ASSERT_TRUE(SocialManager::Instance->IsLogin());
+        EXPECT_EQ(ReadFile(CloudFile(play)).value_or(""), cloud.empty() ? User::ins->GetCloudData() : cloud);
+    }
+}
+
 TEST(StartUp, LoadingByHandReplacesTheSaveOnlyWithASoundOneAndThenStartsAfresh) {
     const std::string veteran = VeteransCloudSave();
     constexpr const char* kLoad = "tap btn_loadCloud; wait 0.3; tap btn_yes; wait 0.3";

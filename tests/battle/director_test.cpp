@@ -5,6 +5,7 @@
 #include "battle/story/ui_dialogue.h"
 #include "combat/flight/flight.h"
 #include "data/user.h"
+#include "engine/assets/assets.h"
 #include "engine/core/json_values.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
@@ -253,9 +254,7 @@ TEST(Battle, OneThatCannotBePlayedIsAnErrorAndLeadsBackToTheLobby) {
         {1, Sortie::StageText(1, twice)},
         {1, Sortie::StageText(1, R"("wps": ["a$0,5*0*0^0*0*0^1*1*1"])")},
         {1, Sortie::StageText(1, R"("flights": ["kite_a_R_1$0*450*0^0*0*0^1*1*11000"])")},
-        {1, Sortie::StageText(1, R"("wps": ["a$0*1e30*0^0*0*0^1*1*1"])")},
         {1, Sortie::StageText(1, R"("areas": ["nowhere$0*0*0^0*0*0^1*1*1"])")},
-        {1, Sortie::StageText(1, R"("BgName": "nowhere")")},
         {1, R"({"stageName": "1", "BgName": "isles"})"},
     };
     for (const auto& [stageIdx, text] : cases) {
@@ -263,6 +262,25 @@ TEST(Battle, OneThatCannotBePlayedIsAnErrorAndLeadsBackToTheLobby) {
         EXPECT_TRUE(sortie.play.Try("until scene 2_lobby 3")) << text;
         EXPECT_GT(sortie.play.TakeErrors(), 0) << text;
     }
+}
+
+TEST(Battle, AStageWithoutItsBackgroundOrWithAFarWaypointIsStillFlown) {
+    Sortie sortie(1, Sortie::StageText(1, R"("BgName": "nowhere", "wps": ["far$0*1e30*0^0*0*0^1*1*1"])"));
+    sortie.TakeOff();
+    EXPECT_EQ(sortie.battle()["stage"], Json(1));
+    EXPECT_FALSE(sortie.stage().object().Find("bg"));
+    EXPECT_EQ(sortie.stage().object().Find("wayPoints")->child(0).position().y, 1e30F);
+}
+
+TEST(Battle, AStageWhoseFileCannotBeReadIsNotFlownAsAnother) {
+    const TemporaryFolder assets;
+    Playthrough play;
+    const std::string text = Assets::Get().Read("stages/000.json");
+    WriteFile(assets.path() / "stages/000.json", text.substr(0, text.size() / 2));
+    play.Restart(fmt::format("--stage 0 --assets {}", assets.path().string()));
+    EXPECT_GT(play.TakeErrors(), 0);
+    EXPECT_TRUE(play.Try("until scene 2_lobby 3"));
+    EXPECT_GT(play.TakeErrors(), 0);
 }
 
 TEST(Battle, AFocusHandsClockCameraAndDisplayBack) {

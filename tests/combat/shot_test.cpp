@@ -1,10 +1,13 @@
+#include "combat/actors/detector.h"
 #include "combat/arena_test.h"
 #include "combat/shots/explosion.h"
 #include "combat/shots/ray_shots.h"
 #include "combat/shots/shot_laser.h"
 #include "combat/shots/shot_missile.h"
 #include "engine/assets/templates.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
+#include "foundation/layer.h"
 #include "foundation/pool_manager.h"
 
 namespace vantoria {
@@ -65,6 +68,36 @@ TEST_F(Shots, EachKindHomesReturnsOnceAndForgetsItsTarget) {
         EXPECT_FLOAT_EQ(DamageTaken(target), 100);
         EXPECT_NE(&Fire(kind), &Fire(kind));
         target.object().Destroy();
+    }
+}
+
+TEST_F(Shots, AGuidedPelletWithoutATargetHomesOnAnEnemyPlaneNearbyAndNeverOnAnAlly) {
+    Shot& pellet = Kind("Pellet", R"({"ShotUniversal": {"isGuided": true, "life": 5}})");
+    const struct {
+        const char* side;
+        bool isHit;
+    } cases[] = {{"R", true}, {"A", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        // Held still, to one side of the pellet's way, so that only homing brings the two together.
+        const Vec3 where = Arena::kCenter + Vec3{12, 0, 62};
+        Flight& plane = arena.Launch("kite_a", {c.side, 1, false}, {where});
+        game.RunFrames(2);
+        const float before = plane.hpS->c;
+        Shot& shot = PoolManager::ins->GetShot(pellet, Arena::kCenter + Vec3{0, 0, 50}, {});
+        shot.Init({.dmg = 100, .side = "A", .p = pellet, .speed = 20});
+        for (int frame = 0; frame < 300; ++frame) {
+            plane.object().SetPosition(where);
+            plane.rg->SetVelocity({});
+            game.RunFrames(1);
+        }
+        EXPECT_EQ(plane.hpS->c < before, c.isHit);
+        // Where it has flown to since, it is found again.
+        game.RunSeconds(2);
+        const Actor* found = Detector::GetRandomActor("H", plane.object().position(), 1, Layer::EnemyOnly);
+        EXPECT_TRUE(found && found->object().IsWithin(plane.object()));
+        plane.object().Destroy();
+        game.RunFrames(1);
     }
 }
 

@@ -26,6 +26,8 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
         {"tables/shop.json", R"("Daily")", R"("AddSec")", "its schedule must be None or Daily"},
         {"tables/daily_rewards.json", R"("time": 0)", R"("time": 3600)", "a wait must be under an hour"},
         {"tables/ad_units.json", R"("id": ")", R"("id": "9)", "there is no ad unit"},
+        {"tables/ad_units.json", R"("id": ")", R"("id": "9)", "there is no unit 1, which the game shows"},
+        {"tables/ad_units.json", R"("id": ")", R"("id": "9)", "there is no unit 2, which the game shows"},
         {"texts/common.json", "{0}을(를)", "{1}을(를)", "F1_BuyMsg has other placeholders"},
         {"scenes/2_lobby.json", R"({ "name": "main", "use": "Lobby/Main" },)",
          R"({ "name": "main", "use": "Lobby/Main" }, { "name": "pool2", "PoolManager": {} },)",
@@ -53,6 +55,11 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
     for (const auto& mistake : mistakes) {
         engine.AddAsset(mistake.file, ReplaceAll(Assets::Get().Read(mistake.file), mistake.from, mistake.to));
     }
+    engine.AddAsset("scenes/adRow.json",
+                    R"({"children": [{"name": "row", "UiAdItemLi": {"dateField": "Nothing.taken"}}]})");
+    engine.AddAsset("tables/unlocks.json", "[]");
+    engine.AddAsset("tables/bad_words.csv", "word\n\n");
+    engine.AddAsset("tables/spare.json", "[{");
     engine.AddAsset("templates/Air/spark.json", R"({"PoolObject": {}})");
     engine.AddAsset("templates/Sea/spark.json", R"({"PoolObject": {}})");
     engine.AddAsset("scenes/lists.json", R"({"children": [
@@ -63,6 +70,11 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
     std::string problems;
     for (const std::string& problem : AssetCheck::Run()) problems += problem + "\n";
     for (const auto& mistake : mistakes) EXPECT_NE(problems.find(mistake.problem), problems.npos) << mistake.problem;
+    for (const char* problem :
+         {R"(adRow/row: UiAdItemLi: dateField "Nothing.taken" names no component)", "tables/unlocks.json is empty",
+          "tables/bad_words.csv is empty", "tables/spare.json cannot be read"}) {
+        EXPECT_NE(problems.find(problem), problems.npos) << problem;
+    }
     EXPECT_NE(problems.find("Air/spark and Sea/spark have the same name"), problems.npos);
     EXPECT_NE(problems.find("lists/small/row and lists/large/row have the same name"), problems.npos);
     EXPECT_EQ(problems.find("lists/twin"), problems.npos);

@@ -90,11 +90,18 @@ TEST(Save, WhatAnOlderOneLacksIsFilledIn) {
               R"("quality":1,"Resolution":1.0,"userCode":"testUserCode","res":1.1}})");
 }
 
-TEST(Save, ADebtIsReadAsNothingAndTheRestIsKept) {
-    TestEngine engine;
-    StartWith(engine, ProfileWith("7777", "-2147483648"));
-    EXPECT_EQ(User::ins->GetRewardableSq("gold"), 0);
-    EXPECT_EQ(User::ins->GetRewardableSq("ruby"), 3);
+TEST(Save, ADebtIsKeptAsItWasWrittenAndPaysForNothing) {
+    for (const int debt : {-250, std::numeric_limits<int>::min()}) {
+        TestEngine engine;
+        StartWith(engine, ProfileWith("7777", std::to_string(debt)));
+        EXPECT_EQ(User::ins->GetRewardableSq("gold"), debt);
+        EXPECT_EQ(User::ins->GetRewardableSq("ruby"), 3);
+        bool isPaid = true;
+        User::ins->UseMoney({"gold", 1}, [&isPaid](bool paid) { isPaid = paid; });
+        EXPECT_FALSE(isPaid);
+        User::ins->ChangeRewardable(Rewardable::Q("gold", 300), false);
+        EXPECT_EQ(User::ins->GetRewardableSq("gold"), debt + 300);
+    }
 }
 
 // Neither is anything that the game itself would write, and neither may cost the player anything.

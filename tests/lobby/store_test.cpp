@@ -4,8 +4,12 @@
 
 #include "data/balance.h"
 #include "data/user.h"
+#include "engine/assets/templates.h"
 #include "engine/core/number_text.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/type.h"
 #include "engine/ui/inspection.h"
+#include "lobby/store/ui_ad_item_li.h"
 #include "support/lobby_visit.h"
 #include "support/owned.h"
 
@@ -143,6 +147,44 @@ TEST(TimedGifts, TenSuppliesADayComeTenMinutesApart) {
     }
     play.Do("tap btn_randomSupply; wait 0.3");
     EXPECT_FALSE(play.Try("tap btn_watchAd"));
+}
+
+TEST(TimedGifts, WithoutItsAdUnitTheSupplyStaysShutAndNothingBreaks) {
+    LobbyVisit play(kNoon);
+    std::erase_if(Balance::ins->adUnits, [](const AdUnit& unit) { return unit.id == Balance::AD_UNIT_REWARD; });
+    play.Do("tap btn_randomSupply; wait 0.3; tap btn_watchAd; wait 4");
+    EXPECT_EQ(User::ins->GetRandomSupplyS().idx, 0);
+}
+
+// Where a row keeps when its reward was last taken.
+class GiftDate : public Component {
+public:
+    std::string taken;
+
+    static void Describe(Type<GiftDate>& type) { type.Field("taken", &GiftDate::taken); }
+};
+
+TEST(AdItemRow, GivesItsRewardForAnAdAndComesRoundAgainAfterItsCoolTime) {
+    LobbyVisit play(kNoon);
+    Registry::Get().Add<GiftDate>();
+    Object& row = Templates::Get().Spawn(Json::Parse(R"({"name": "adRow", "GiftDate": {},
+        "UiAdItemLi": {"dateOwner": ".", "dateField": "GiftDate.taken", "coolTime": 600, "adUnit": "1",
+                       "reward": {"id": "gold", "krw": 100}}})"));
+    UiAdItemLi& offer = *row.Get<UiAdItemLi>();
+    const int gold = Owned("gold");
+    ASSERT_TRUE(offer.IsClaimable());
+    offer.GetReward();
+    play.Do("wait 3.5; tap btn_ad_close; wait 2");
+    EXPECT_EQ(Owned("gold"), gold + 100);
+    EXPECT_FALSE(row.Get<GiftDate>()->taken.empty());
+
+    offer.GetReward();
+    play.Do("wait 4");
+    EXPECT_EQ(Owned("gold"), gold + 100);
+    play.Do("clock 590");
+    EXPECT_FALSE(offer.IsClaimable());
+    play.Do("clock 11");
+    EXPECT_TRUE(offer.IsClaimable());
 }
 
 }  // namespace

@@ -13,11 +13,6 @@
 #include "services/ads/ads_manager.h"
 
 namespace vantoria {
-namespace {
-
-constexpr const char* kRespawnAdUnit = "1";
-
-}  // namespace
 
 void CrewStats::Describe(Type<CrewStats>& type) {
     type.Field("txtGroup", &CrewStats::txtGroup);
@@ -70,7 +65,7 @@ void CrewStats::Respawn() {
 }
 
 void CrewStats::ShowAd() {
-    const AdUnit* unit = Balance::ins->FindAdUnit(kRespawnAdUnit);
+    const AdUnit* unit = Balance::ins->FindAdUnit(Balance::AD_UNIT_REWARD);
     if (!unit) return;
     AdsManager::Instance->Show(*unit, [self = Ref(this)](AdCallbackState state) {
         if (!self) return;

@@ -69,12 +69,12 @@ void UiHud::RemoveMarks(const std::function<bool(const Mark&)>& isDone) {
     for (size_t i = marks.size(); i-- > 0;) {
         if (!isDone(*marks[i])) continue;
         Forget(*marks[i]);
+        if (trackingMark == marks[i].get()) removedTrackingMark = std::move(marks[i]);
         marks.erase(marks.begin() + static_cast<ptrdiff_t>(i));
     }
 }
 
 void UiHud::Forget(Mark& mark) {
-    if (trackingMark == &mark) DropTarget();
     mark.OnRemoved();
     Drop(enemyMarks, &mark);
 }
@@ -95,6 +95,8 @@ void UiHud::OnRosterDeath(Actor& actor) {
 
 void UiHud::UpdateMarks(float dt) {
     RemoveMarks([](const Mark& mark) { return !mark.tr; });
+    if (removedTrackingMark && trackingMark != removedTrackingMark.get()) removedTrackingMark.reset();
+    if (trackingMark && !trackingMark->tr) trackingMark->isLOS = false;
 
     t_dist += dt;
     const Mark::Viewpoint viewpoint{.camera = *cam,

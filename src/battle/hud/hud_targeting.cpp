@@ -103,7 +103,8 @@ void UiHud::UpdateTracking(float dt) {
         return;
     }
     accuracyFactor = curve_accuracy.Evaluate((1 - trackingMark->dot) / kAccuracyDotRange);
-    trackingMarkRt->anchoredPosition = trackingMark->markRt->anchoredPosition;
+    // A removed mark has given its widget back, and the ring stays where it was last.
+    if (trackingMark->markRt) trackingMarkRt->anchoredPosition = trackingMark->markRt->anchoredPosition;
     ShowAccuracy();
     UpdateLockOn(dt);
 }

@@ -62,6 +62,7 @@ public:
     void ToggleCrossHair(bool isOn);
     void OnEnemyHit(Actor& actor, const DmgInfo& d);
     Ref<Mark> trackingMark;
+    std::unique_ptr<Mark> removedTrackingMark;  // The tracked one after its removal, until another is tracked.
     LockOnType lockOnType{};
     float accuracyFactor = 0;  // The chance that the player's shots home in.
     float lockOnRatio = 0;     // Guided weapons fire from 1 on.

@@ -23,7 +23,6 @@
 namespace vantoria {
 namespace {
 
-constexpr const char* kDoubleGoldAdUnit = "1";
 constexpr float kSecondsPerCondition = 1;
 
 int AreaNumber(int stageIdx) {
@@ -225,7 +224,7 @@ void UiResult::OfferAd() {
 }
 
 void UiResult::WatchAd() {
-    const AdUnit* unit = Balance::ins->FindAdUnit(kDoubleGoldAdUnit);
+    const AdUnit* unit = Balance::ins->FindAdUnit(Balance::AD_UNIT_REWARD);
     if (!unit || !AdsManager::Instance) return;
     AdsManager::Instance->Show(*unit, [screen = Ref(this)](AdCallbackState state) {
         if (screen && state == AdCallbackState::Success) screen->DoubleGold();

@@ -15,8 +15,7 @@ namespace vantoria {
 namespace {
 
 constexpr const char* kBuiltSuffix = "(Gen)";
-// Far beyond any battlefield. A body of a size or at a distance without bounds brings the physics to a standstill.
-constexpr float kLargestCoordinate = 100'000;
+// A plane scaled up far beyond this meets so many triangles of the ground in each step that the battle stands still.
 constexpr float kLargestScaleOfAThing = 20;
 
 std::string_view DataOf(int stageIdx) {
@@ -80,6 +79,10 @@ void StageSerializer::GenStage(int index) {
     isLoaded = hasFailed = false;
     try {
         if (index >= std::ssize(Balance::ins->stageBalances)) throw Error("the stage table has no such row");
+        // Flying the generated stage in its place would pass over what is wrong without a word.
+        if (index >= 0 && !Balance::ins->stageBalances[index].unreadable.empty()) {
+            throw Error("{}", Balance::ins->stageBalances[index].unreadable);
+        }
         GetStageFromData(index);
         if (!DataOf(index).empty()) Deserialize();
     } catch (const Error& error) {
@@ -167,7 +170,7 @@ void StageSerializer::BuildGroup(Stage& stage, const char* name, const std::vect
 
 void StageSerializer::BuildBackground(Stage& stage) const {
     const Object* background = Templates::Get().Find("Bgs/" + s.BgName);
-    if (!background) throw Error("there is no background \"{}\"", s.BgName);
+    if (!background) return LogWarning("{} 없음..", s.BgName);
     background->Instantiate(&Object::Create("bg", &stage.object()));
 }
 
@@ -240,7 +243,6 @@ Vec3 StageSerializer::StrToVec3(std::string_view text) {
     for (int axis = 0; axis < 3; ++axis) {
         const std::optional<float> number = numbers.size() == 3 ? ParseFloat(numbers[axis]) : std::nullopt;
         if (!number || !std::isfinite(*number)) throw Error("\"{}\" is not x*y*z", text);
-        if (std::abs(*number) > kLargestCoordinate) throw Error("\"{}\" is out of all proportion", text);
         vector[axis] = *number;
     }
     return vector;

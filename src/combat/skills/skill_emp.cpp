@@ -64,7 +64,8 @@ Flight* SkillEmp::FindVictim() const {
     std::vector<Collider*> inReach;
     Physics::Get().OverlapSphere(object().position(), empRadius, kAllLayers, inReach);
     for (const Collider* collider : inReach) {
-        if (collider->object().tag == kPlayerSide) return collider->object().Get<Flight>();
+        Flight* plane = collider->object().tag == kPlayerSide ? collider->object().Get<Flight>() : nullptr;
+        if (plane) return plane;
     }
     return nullptr;
 }

@@ -40,42 +40,56 @@ std::string Assets::Read(std::string_view path) const {
     return std::move(*bytes);
 }
 
+// One file with all that it includes: how many files that took, and the files that the one at hand lies in.
+struct Assets::Reading {
+    int files = 0;
+    std::vector<std::string> within;
+};
+
 Json Assets::ReadJson(std::string_view path) const {
-    return ReadJson(path, 0);
+    Reading reading;
+    return ReadJson(path, reading);
 }
 
-Json Assets::ReadJson(std::string_view path, int depth) const {
+Json Assets::ReadJson(std::string_view path, Reading& reading) const {
     constexpr int kMaxIncludeDepth = 8;
-    if (depth > kMaxIncludeDepth) throw Error("{} includes itself", path);
+    // The most that the game ships, the global object with its tables, reads 21 files. Files that each include the
+    // next several times over would otherwise read millions and take all the memory there is.
+    constexpr int kMaxFiles = 1'000;
+    if (std::ranges::find(reading.within, path) != reading.within.end()) throw Error("{} includes itself", path);
+    if (std::ssize(reading.within) > kMaxIncludeDepth) throw Error("includes nest more than {} deep", kMaxIncludeDepth);
+    if (++reading.files > kMaxFiles) throw Error("it includes more than {} files", kMaxFiles);
     const std::string text = Read(path);
     try {
         Json json = Json::Parse(text, Json::Comments::Allowed);
-        ResolveIncludes(json, depth);
+        reading.within.emplace_back(path);
+        ResolveIncludes(json, reading);
+        reading.within.pop_back();
         return json;
     } catch (const Error& error) {
         throw AssetError({fmt::format("{}: {}", path, error.what())});
     }
 }
 
-void Assets::ResolveIncludes(Json& json, int depth) const {
+void Assets::ResolveIncludes(Json& json, Reading& reading) const {
     if (json.IsArray()) {
-        for (Json& item : json.AsArray()) ResolveIncludes(item, depth);
+        for (Json& item : json.AsArray()) ResolveIncludes(item, reading);
     }
     if (!json.IsObject()) return;
     const Json paths = json["include"];
     json.Erase("include");
-    for (auto& [key, member] : json.AsObject()) ResolveIncludes(member, depth);
+    for (auto& [key, member] : json.AsObject()) ResolveIncludes(member, reading);
     if (paths.IsNull()) return;
 
-    Json included = paths.IsArray() ? JoinLists(paths, depth) : ReadJson(paths.AsString(), depth + 1);
+    Json included = paths.IsArray() ? JoinLists(paths, reading) : ReadJson(paths.AsString(), reading);
     for (auto& [key, member] : json.AsObject()) included.Set(key, std::move(member));
     json = std::move(included);
 }
 
-Json Assets::JoinLists(const Json& paths, int depth) const {
+Json Assets::JoinLists(const Json& paths, Reading& reading) const {
     Json joined = Json::Array{};
     for (const Json& path : paths.AsArray()) {
-        Json list = ReadJson(path.AsString(), depth + 1);
+        Json list = ReadJson(path.AsString(), reading);
         for (Json& item : list.AsArray()) joined.Push(std::move(item));
     }
     return joined;

@@ -45,9 +45,10 @@ public:
 private:
     using Key = std::pair<std::type_index, std::string>;
 
-    Json ReadJson(std::string_view path, int depth) const;
-    void ResolveIncludes(Json& json, int depth) const;
-    Json JoinLists(const Json& paths, int depth) const;
+    struct Reading;
+    Json ReadJson(std::string_view path, Reading& reading) const;
+    void ResolveIncludes(Json& json, Reading& reading) const;
+    Json JoinLists(const Json& paths, Reading& reading) const;
 
     std::vector<std::filesystem::path> folders;
     std::map<Key, std::shared_ptr<void>> cache;

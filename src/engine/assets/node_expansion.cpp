@@ -1,7 +1,10 @@
 #include "engine/assets/node_expansion.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
@@ -10,6 +13,9 @@ namespace vantoria {
 namespace {
 
 constexpr int kMaxDepth = 64;
+// What one expansion may make. The most that the game ships, the lobby, makes 1,997 objects; a few templates that each
+// use the next several times over would otherwise make millions and take all the memory there is.
+constexpr int kMaxNodes = 50'000;
 // Marks a node that only leads to a deeper one ("panel" of "panel/title"), and so must meet a real node of its name.
 constexpr std::string_view kPassing = "(passing)";
 
@@ -119,19 +125,37 @@ void ApplyParams(Json& base, Json& user) {
     Substitute(base, params);
 }
 
+// One expansion under way: how much it has made, and the templates that the node at hand lies in, outermost first.
+struct Expansion {
+    const NodeSource& source;
+    int nodes = 0;
+    std::vector<std::string> uses;
+
+    // Why it goes so deep: a template that holds or uses itself, or only a long chain of them. A template may well lie
+    // in another of its kind once, as a panel in a panel; one that comes round again and again is a circle.
+    Error TooDeep(std::string_view what, std::string_view cycle) const {
+        constexpr std::ptrdiff_t kRoundsOfACircle = 3;
+        for (const std::string& use : uses) {
+            if (std::ranges::count(uses, use) >= kRoundsOfACircle) return Error("{} {} itself", use, cycle);
+        }
+        return Error("{} nest more than {} deep", what, kMaxDepth);
+    }
+};
+
 bool IsDropped(const Json& node) {
     const Json* condition = node.Find("if");
     return node["remove"] == Json(true) || (condition && (condition->IsNull() || *condition == Json(false)));
 }
 
-Json ResolveUses(Json node, const NodeSource& source) {
+Json ResolveUses(Json node, Expansion& expansion) {
     Json noOverrides;
     ApplyParams(node, noOverrides);
     for (int depth = 0; !node["use"].IsNull(); ++depth) {
         const std::string path = Take(node, "use").AsString();
-        if (depth > kMaxDepth) throw Error("{} uses itself", path);
+        expansion.uses.push_back(path);
+        if (depth > kMaxDepth) throw expansion.TooDeep("uses", "uses");
         if (node["name"].IsNull()) node.Set("name", std::filesystem::path(path).stem().string());
-        Json base = source(path);
+        Json base = expansion.source(path);
         ApplyParams(base, node);
         Merge(base, std::move(node));
         node = std::move(base);
@@ -139,30 +163,34 @@ Json ResolveUses(Json node, const NodeSource& source) {
     return node;
 }
 
-Json Expand(Json node, const NodeSource& source, int depth) {
+Json Expand(Json node, Expansion& expansion, int depth) {
     if (!node.IsObject()) throw Error("a node must be an object");
     if (node.Find(kPassing)) throw Error("there is no child {} to reach into", node["name"].Dump());
-    if (depth > kMaxDepth) throw Error("a template holds itself");
-    node = ResolveUses(std::move(node), source);
+    if (depth > kMaxDepth) throw expansion.TooDeep("objects", "holds");
+    if (++expansion.nodes > kMaxNodes) throw Error("it makes more than {} objects", kMaxNodes);
+    const size_t outerUses = expansion.uses.size();
+    node = ResolveUses(std::move(node), expansion);
     NestChildPaths(node);
     for (const char* key : {"if", "remove", "use"}) node.Erase(key);
     if (node["name"].IsNull()) node.Set("name", "node");
-    if (node["children"].IsNull()) return node;
-
-    Json::Array& children = node.Find("children")->AsArray();
-    std::erase_if(children, IsDropped);
-    try {
-        for (Json& child : children) child = Expand(std::move(child), source, depth + 1);
-    } catch (const Error& error) {
-        throw Error("{}: {}", node["name"].AsString(), error.what());
+    if (!node["children"].IsNull()) {
+        Json::Array& children = node.Find("children")->AsArray();
+        std::erase_if(children, IsDropped);
+        try {
+            for (Json& child : children) child = Expand(std::move(child), expansion, depth + 1);
+        } catch (const Error& error) {
+            throw Error("{}: {}", node["name"].AsString(), error.what());
+        }
     }
+    expansion.uses.resize(outerUses);
     return node;
 }
 
 }  // namespace
 
 Json ExpandNode(Json node, const NodeSource& source) {
-    return Expand(std::move(node), source, 0);
+    Expansion expansion{source};
+    return Expand(std::move(node), expansion, 0);
 }
 
 }  // namespace vantoria

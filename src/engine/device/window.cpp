@@ -1,6 +1,8 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/device/device.h"
 #include "engine/device/input.h"
@@ -70,6 +72,18 @@ glm::ivec2 RoomOnTheDisplay() {
     return {usable.w, usable.h};
 }
 
+// The drivers that a context brings in stay for the life of the process: the next window needs them again, and a leak
+// check at the end can then name the library that the leaks lie in.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 }  // namespace
 
 glm::ivec2 FitWindow(glm::ivec2 wanted, glm::ivec2 room) {
@@ -92,6 +106,7 @@ Window::Window(Kind kind, const std::string& title) : kind(kind) {
         Close();
         throw Error("this machine offers no OpenGL ES 3.0: {}", cause);
     }
+    KeepLoadedLibraries();
     if (!isVisible()) return;
 
     SDL_GL_SetSwapInterval(1);

@@ -33,14 +33,13 @@ namespace vantoria {
 namespace {
 
 constexpr float kStepSeconds = 0.02F;
-constexpr std::string_view kInterstitialUnit = "2";
 
 bool HasReviewed() {
     return User::ins->s.isAppReview == 1;
 }
 
 void ShowInterstitial(std::function<void(AdCallbackState)> onAnswer) {
-    const AdUnit* unit = Balance::ins->FindAdUnit(kInterstitialUnit);
+    const AdUnit* unit = Balance::ins->FindAdUnit(Balance::AD_UNIT_AFTER_STAGES);
     if (unit) AdsManager::Instance->Show(*unit, std::move(onAnswer));
 }
 

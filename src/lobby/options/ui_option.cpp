@@ -195,6 +195,7 @@ void UiOption::OnClickSupport() {
 void UiOption::OnClickSocialLogin() {
     rootLoading->SetActive(true);
     SocialManager::Instance->Login(SocialType::GPGS, [screen = Ref<UiOption>(this)](bool isSuccess) {
+        if (isSuccess) CloudSave::AfterSignIn();
         if (!screen) return;
         screen->ShowAccount();
         screen->EndWait(isSuccess);

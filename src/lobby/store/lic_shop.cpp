@@ -142,8 +142,9 @@ void LICShop::Purchase() {
         IAPManager& store = *IAPManager::Instance;
         if (store.GetProduct(shopBalance.productId)) store.BuyProductId(shopBalance.productId);
     } else if (priceQ.id == Balance::ID_AD) {
-        const AdUnit& unit = *Balance::ins->FindAdUnit(std::to_string(priceQ.q()));
-        AdsManager::Instance->Show(unit, [grant](AdCallbackState state) {
+        const AdUnit* unit = Balance::ins->FindAdUnit(std::to_string(priceQ.q()));
+        if (!unit) return;
+        AdsManager::Instance->Show(*unit, [grant](AdCallbackState state) {
             if (state == AdCallbackState::Success) grant();
         });
     } else {

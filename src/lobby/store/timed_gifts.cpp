@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kSuppliesPerDay = 10;
 constexpr int kSecondsBetweenSupplies = 600;
-constexpr std::string_view kSupplyAdUnit = "1";
 
 Scheduler::S DayOf(const GiftRecord& progress) {
     return {Scheduler::SchedulerType::Daily, progress.date.content()};
@@ -165,8 +164,9 @@ void UIAlertRandomSupply::SetUI() {
 }
 
 void UIAlertRandomSupply::ShowAd() {
-    const AdUnit& unit = *Balance::ins->FindAdUnit(kSupplyAdUnit);
-    AdsManager::Instance->Show(unit, [panel = Ref<UIAlertRandomSupply>(this)](AdCallbackState state) {
+    const AdUnit* unit = Balance::ins->FindAdUnit(Balance::AD_UNIT_REWARD);
+    if (!unit) return;
+    AdsManager::Instance->Show(*unit, [panel = Ref<UIAlertRandomSupply>(this)](AdCallbackState state) {
         if (state != AdCallbackState::Success) return;
         OpenSupply();
         if (panel) panel->Hide();

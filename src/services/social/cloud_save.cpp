@@ -10,11 +10,16 @@ namespace {
 // Present while the cloud may hold a save that this installation has never read.
 constexpr const char* kHoldKey = "cloudUnread";
 
+// A save that the hold kept back while the cloud could not be read. Like any save while signed out, it waits for the
+// next sign-in, and like any other under the hold, it goes out only once the cloud proves empty.
+bool isSaveOwed = false;
+
 void Release() {
     Preferences::Get().DeleteKey(kHoldKey);
 }
 
 void Save(SocialManager::Callback callback = {}) {
+    isSaveOwed = false;
     SocialManager::Instance->SaveCloud(User::CLOUD_FILE_NAME, User::ins->GetCloudData(), std::move(callback));
 }
 
@@ -41,11 +46,18 @@ void CloudSave::RestoreOrCreateUser(std::function<void()> onDone) {
 
 void CloudSave::SaveAutomatically() {
     if (!Preferences::Get().HasKey(kHoldKey)) return Save();
+    isSaveOwed = true;
     SocialManager::Instance->LoadCloud(User::CLOUD_FILE_NAME, [](bool isSuccess, const std::string& data) {
-        if (!isSuccess || !data.empty()) return;
+        if (!isSuccess) return;
+        isSaveOwed = false;
+        if (!data.empty()) return;
         Release();
         Save();
     });
+}
+
+void CloudSave::AfterSignIn() {
+    if (isSaveOwed) SaveAutomatically();
 }
 
 void CloudSave::SaveByHand(std::function<void(bool)> callback) {

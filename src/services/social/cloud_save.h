@@ -11,6 +11,8 @@ struct CloudSave {
     static void RestoreOrCreateUser(std::function<void()> onDone);
     // After a purchase.
     static void SaveAutomatically();
+    // Sends what a purchase could not save while the cloud could not be read.
+    static void AfterSignIn();
 
     static void SaveByHand(std::function<void(bool isSuccess)> callback);
     // True when the cloud held a sound save, which has then replaced the local one: the game should start afresh.

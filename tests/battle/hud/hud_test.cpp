@@ -32,6 +32,8 @@ protected:
         for (Flight* other : World::Get().FindAll<Flight>()) {
             if (!other->isLocal) other->object().Destroy();
         }
+        // What went without a death would stay tracked.
+        UiHud::ins->trackingMark = nullptr;
         play.Do("wait 0.1");
     }
 
@@ -115,13 +117,37 @@ TEST_F(HudTest, AMarkWhoseObjectIsGoneGivesBackItsWidgetAndLeavesEveryList) {
     Destroyable& enemy = PutUp("R", {0, 0, 300});
     play.Do("wait 0.3");
     const Ref<Mark> mark = hud().FindMark(enemy);
+    ASSERT_EQ(hud().trackingMark, mark);
     const Ref<Object> widget = mark->markRt->object();
     enemy.object().Destroy();
     play.Do("wait 0.05");
 
-    EXPECT_FALSE(mark || hud().trackingMark || hud().GetFrontEnemyMark() || widget->activeSelf());
-    EXPECT_EQ(hud().lockOnRatio, 0);
+    EXPECT_FALSE(hud().FindMark(enemy) || hud().GetFrontEnemyMark() || widget->activeSelf());
     EXPECT_TRUE(widget->IsWithin(PoolManager::ins->object()));
+    // Still tracked, but out of the circle, until another takes over.
+    EXPECT_TRUE(hud().trackingMark && !hud().trackingMark->isLOS);
+    EXPECT_EQ(hud().lockOnRatio, 0);
+    Destroyable& next = PutUp("R", {0, 0, 300});
+    play.Do("wait 1.2");
+    EXPECT_EQ(plane().enemy.get(), &next);
+    EXPECT_FALSE(mark);
+}
+
+TEST_F(HudTest, ATargetWhoseMarkIsRemovedStaysTrackedUntilItsObjectIsGone) {
+    Destroyable& enemy = PutUp("R", {0, 0, 300});
+    play.Do("wait 1.2");
+    ASSERT_GE(hud().lockOnRatio, 1);
+    hud().RemoveMark(enemy);
+    play.Do("wait 0.5");
+    EXPECT_FALSE(hud().FindMark(enemy));
+    EXPECT_EQ(plane().enemy.get(), &enemy);
+    EXPECT_EQ(hud().trackingMark->actor.get(), &enemy);
+    EXPECT_GE(hud().lockOnRatio, 1);
+
+    enemy.object().Destroy();
+    play.Do("wait 0.05");
+    EXPECT_TRUE(hud().trackingMark && !hud().trackingMark->isLOS);
+    EXPECT_EQ(hud().lockOnRatio, 0);
 }
 
 TEST_F(HudTest, OfPointersInABunchOnlyTheNearestShowsItsDistance) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/scene/registry.h"
 #include "support/test_engine.h"
 
@@ -108,6 +109,68 @@ TEST_F(TemplatesTest, EveryMistakeIsNamedWithItsFile) {
         } catch (const Error& error) {
             const std::string said = error.what();
             EXPECT_TRUE(said.find(name + ".json") != said.npos && said.find(cases[i].complaint) != said.npos) << said;
+        }
+    }
+}
+
+// The error of loading a template, or of reading a file.
+std::string ErrorOf(const std::function<void()>& load) {
+    try {
+        load();
+        return "";
+    } catch (const Error& error) {
+        return error.what();
+    }
+}
+
+TEST_F(TemplatesTest, WhatGrowsOrNestsPastReasonIsNamedForWhatItIs) {
+    // Each uses or includes the next of its kind eight times over, or once, and the last is plain.
+    const auto add = [this](const std::string& kind, int count, int times) {
+        const bool isTable = kind.starts_with("list");
+        for (int i = 0; i <= count; ++i) {
+            std::string next;
+            for (int time = 0; time < times && i < count; ++time) {
+                if (time > 0) next += ", ";
+                next += isTable ? fmt::format(R"("tables/{}{}.json")", kind, i + 1)
+                                : fmt::format(R"({{"use": "{}{}"}})", kind, i + 1);
+            }
+            if (isTable) {
+                game.AddAsset(fmt::format("tables/{}{}.json", kind, i),
+                              i < count ? fmt::format(R"({{"include": [{}]}})", next) : "[1]");
+            } else {
+                game.AddAsset(fmt::format("templates/{}{}.json", kind, i),
+                              fmt::format(R"({{"children": [{}]}})", next));
+            }
+        }
+    };
+    add("fan", 8, 8);
+    add("chain", 100, 1);
+    add("list", 8, 8);
+    add("listChain", 20, 1);
+    game.AddAsset("templates/loop.json", R"({"children": [{"name": "again", "use": "loop"}]})");
+    game.AddAsset("templates/loopOfUses.json", R"({"use": "loopOfUses"})");
+    game.AddAsset("tables/circle.json", R"({"include": "tables/circle.json"})");
+
+    const auto load = [](const char* path) { return [path] { Templates::Get().Load(path); }; };
+    const auto read = [](const char* path) { return [path] { Assets::Get().ReadJson(path); }; };
+    const struct {
+        std::function<void()> load;
+        const char *file, *error;
+    } cases[] = {
+        {load("fan0"), "fan0.json", "it makes more than 50000 objects"},
+        {load("chain0"), "chain0.json", "objects nest more than 64 deep"},
+        {load("loop"), "loop.json", "loop holds itself"},
+        {load("loopOfUses"), "loopOfUses.json", "loopOfUses uses itself"},
+        {read("tables/list0.json"), "tables/list0.json", "it includes more than 1000 files"},
+        {read("tables/listChain0.json"), "tables/listChain0.json", "includes nest more than 8 deep"},
+        {read("tables/circle.json"), "tables/circle.json", "tables/circle.json includes itself"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = ErrorOf(c.load);
+        EXPECT_TRUE(error.starts_with(c.file) || error.find("/" + std::string(c.file)) != error.npos) << error;
+        EXPECT_NE(error.find(c.error), error.npos) << error;
+        if (std::string_view(c.error).find("itself") == std::string_view::npos) {
+            EXPECT_EQ(error.find("itself"), error.npos) << error;
         }
     }
 }

@@ -11,18 +11,14 @@
 #include <cmath>
 
 #include "engine/core/error.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 
 namespace vantoria {
 namespace {
 
 // Each weight lists its faces in the order in which they are asked for a character.
 constexpr int kFacesPerWeight = 2;
-constexpr std::array kFontFiles = {
-    "/usr/share/fonts/truetype/play/Play-Regular.ttf",
-    "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf",
-    "/usr/share/fonts/truetype/play/Play-Bold.ttf",
-    "/usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf",
-};
 
 FT_Pos ToFixed(float pixels) {
     return std::lround(pixels * 64);
@@ -38,12 +34,42 @@ GlyphBitmap Copy(const FT_BitmapGlyphRec& drawn) {
     return bitmap;
 }
 
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t length) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < length; ++i) value = value << 8 | uint8_t(bytes[at + i]);
+    return value;
+}
+
+// FreeType opens a font whose end is missing and then draws nothing from the missing part, so every table that the
+// file's directory lists must lie within it.
+bool IsWhole(std::string_view bytes) {
+    constexpr size_t kDirectoryStart = 12, kEntryLength = 16;
+    if (bytes.size() < kDirectoryStart) return false;
+    const size_t tables = BigEndian(bytes, 4, 2);
+    if (bytes.size() < kDirectoryStart + tables * kEntryLength) return false;
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t entry = kDirectoryStart + i * kEntryLength;
+        const uint64_t end = uint64_t(BigEndian(bytes, entry + 8, 4)) + BigEndian(bytes, entry + 12, 4);
+        if (end > bytes.size()) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+const Fonts::Files Fonts::kFiles = {
+    "/usr/share/fonts/truetype/play/Play-Regular.ttf",
+    "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf",
+    "/usr/share/fonts/truetype/play/Play-Bold.ttf",
+    "/usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf",
+};
 
 struct Fonts::Faces {
     FT_Library library = nullptr;
     FT_Stroker stroker = nullptr;
-    std::array<FT_Face, kFontFiles.size()> all{};
+    std::array<FT_Face, std::tuple_size_v<Files>> all{};
+    Files files;
+    bool hasFailedToDraw = false;
 
     ~Faces() {
         FT_Stroker_Done(stroker);
@@ -52,17 +78,26 @@ struct Fonts::Faces {
 };
 
 Fonts& Fonts::Shared() {
-    static Fonts fonts;
+    static Fonts fonts(kFiles);
     return fonts;
 }
 
-Fonts::Fonts() : faces(std::make_unique<Faces>()) {
+Fonts::Fonts(const Files& files) : faces(std::make_unique<Faces>()) {
+    faces->files = files;
     if (FT_Init_FreeType(&faces->library) || FT_Stroker_New(faces->library, &faces->stroker)) {
         throw Error("the font library cannot start");
     }
-    for (size_t i = 0; i < kFontFiles.size(); ++i) {
-        if (FT_New_Face(faces->library, kFontFiles[i], 0, &faces->all[i])) {
-            throw Error("cannot read the font {}", kFontFiles[i]);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::optional<std::string> bytes = ReadFile(files[i]);
+        if (!bytes || FT_New_Face(faces->library, files[i].c_str(), 0, &faces->all[i])) {
+            throw Error("cannot read the font {}", files[i]);
+        }
+        if (!IsWhole(*bytes)) throw Error("the font {} is cut short", files[i]);
+    }
+    for (const bool bold : {false, true}) {
+        if (!Look(kStandIn, bold)) {
+            throw Error("neither {} nor {} has \"{}\", which stands in for what they lack", files[bold * 2],
+                        files[bold * 2 + 1], char(kStandIn));
         }
     }
 }
@@ -71,11 +106,16 @@ Fonts::~Fonts() = default;
 
 Glyph Fonts::Find(char32_t character, bool bold) {
     const auto [entry, isNew] = found.try_emplace(character * 2 + bold);
-    if (isNew) entry->second = Look(character == kNoBreakSpace ? U' ' : character, bold);
+    if (isNew)
+        entry->second = Look(character == kNoBreakSpace ? U' ' : character, bold).value_or(*Look(kStandIn, bold));
     return entry->second;
 }
 
-Glyph Fonts::Look(char32_t character, bool bold) const {
+bool Fonts::Draws(char32_t character, bool bold) const {
+    return Look(character == kNoBreakSpace ? U' ' : character, bold).has_value();
+}
+
+std::optional<Glyph> Fonts::Look(char32_t character, bool bold) const {
     const int first = bold ? kFacesPerWeight : 0;
     for (int i = first; i < first + kFacesPerWeight; ++i) {
         const FT_Face face = faces->all[i];
@@ -83,9 +123,9 @@ Glyph Fonts::Look(char32_t character, bool bold) const {
         if (index == 0) continue;
         FT_Fixed advance = 0;
         FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
-        return {uint8_t(i), uint16_t(index), float(advance) / face->units_per_EM};
+        return Glyph{uint8_t(i), uint16_t(index), float(advance) / face->units_per_EM};
     }
-    return Look(U'?', bold);
+    return std::nullopt;
 }
 
 float Fonts::Kerning(Glyph left, Glyph right) const {
@@ -101,8 +141,13 @@ GlyphBitmap Fonts::Rasterize(Glyph glyph, float pixelSize, float shift, float ou
     FT_Set_Char_Size(face, 0, ToFixed(pixelSize), 0, 0);
     // Light hinting sharpens horizontal strokes and leaves the widths alone.
     FT_Glyph shape = nullptr;
-    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP)) return {};
-    if (FT_Get_Glyph(face->glyph, &shape)) return {};
+    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) ||
+        FT_Get_Glyph(face->glyph, &shape)) {
+        // A label without its letters says nothing of why, so the log does, once.
+        if (!std::exchange(faces->hasFailedToDraw, true))
+            LogError("{} cannot draw its glyph {}", faces->files[glyph.face], glyph.index);
+        return {};
+    }
     if (outline > 0) {
         FT_Stroker_Set(faces->stroker, ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&shape, faces->stroker, false, true);
