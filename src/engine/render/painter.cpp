@@ -90,6 +90,11 @@ void Painter::PaintMeshes(Entries entries) {
         const DrawList::Entry& entry = *entries[first];
         count = RunLength(entries, first);
         if (!entry.shows) continue;
+        const bool isNew = !entry.mesh->isOnGpu() || !entry.material->isOnGpu(entry.shadowed);
+        if (isNew && newWorkDeadline && std::chrono::steady_clock::now() > *newWorkDeadline) {
+            hasLeftOutNewWork = true;
+            continue;
+        }
         if (!previous || previous->material != entry.material || previous->shadowed != entry.shadowed) {
             SetStateFor(*entry.material);
             entry.material->Apply(entry.shadowed);

@@ -108,6 +108,7 @@ Bitmap Renderer::Capture(const Camera& camera, glm::ivec2 size) {
 
 void Renderer::DrawFrame(unsigned output, bool multisampled) {
     counts_ = {};
+    lastDrawnFrame = Time::frameCount();
     painter().hasLeftOutNewWork = false;
     painter().newWorkDeadline.reset();
     if (isSceneHidden) painter().newWorkDeadline = std::chrono::steady_clock::now() + kNewWorkPerHiddenFrame;
