@@ -8,7 +8,9 @@
 namespace vantoria::bake::terrain {
 namespace {
 
-constexpr int kChunksAcross = 8;
+// Squares 768 units wide. A camera sees only part of the one it is in and of those beside it, and a software rasteriser
+// shades every vertex of what is drawn: smaller squares waste less, at a draw call each.
+constexpr int kChunksAcross = 16;
 
 // The corner that reaches the game as a triangle's last, whose values flat shading spreads over all of it.
 constexpr int kLeadingCorner = 1;
