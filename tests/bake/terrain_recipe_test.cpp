@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "bake/terrain/chunks.h"
 #include "bake/terrain/facets.h"
 #include "bake/terrain/relief.h"
 #include "engine/core/error.h"
@@ -36,6 +39,51 @@ TEST_F(TerrainRecipe, FacetsCoverTheWorldExactlyOnceAndPadsAreLevel) {
     for (const Vec2& offset : {Vec2(0), Vec2(70, 0), Vec2(-50, 50), Vec2(0, -70)}) {
         EXPECT_NEAR(surface.Sample(Vec2(300, -200) + offset), 40, 0.2F);
     }
+}
+
+using Edge = std::pair<std::array<float, 3>, std::array<float, 3>>;
+
+// The edges that an odd number of triangles have: those with nothing on their other side.
+std::set<Edge> RimOf(const models::Mesh& mesh) {
+    std::map<Edge, int> edges;
+    for (size_t i = 0; i < mesh.vertices.size(); i += 3) {
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const Vec3 a = mesh.vertices[i + corner].position, b = mesh.vertices[i + (corner + 1) % 3].position;
+            ++edges[std::minmax(std::array{a.x, a.y, a.z}, std::array{b.x, b.y, b.z})];
+        }
+    }
+    std::set<Edge> rim;
+    for (const auto& [edge, count] : edges) {
+        if (count % 2 == 1) rim.insert(edge);
+    }
+    return rim;
+}
+
+TEST_F(TerrainRecipe, FarLandHasFewerFacetsAndMeetsTheNearLandWithoutACrack) {
+    const Recipe recipe = Write(R"({"base": -40, "relief": [{"layer": "noise", "size": 700, "heights": [0, 300]}]})");
+    Facets ground = FacetRelief(ShapeRelief(recipe), 1);
+    std::erase_if(ground, [](const Facet& facet) { return facet.centre().y < 0; });  // Islands, with shores.
+    const Facet landmark{.corners = {Vec3(0, 900, 0), Vec3(10, 900, 0), Vec3(0, 900, 10)}};
+    models::Model model;
+    AddChunks(model, "land", ground, {.cellSize = 96, .keptWhole = {landmark}});
+
+    std::map<std::string, const models::Mesh*> near;
+    size_t nearCount = 0, farCount = 0;
+    for (const models::Model& node : model.nodes) {
+        (node.name.ends_with("_far") ? farCount : nearCount) += node.mesh.vertices.size() / 3;
+        if (!node.name.ends_with("_far")) near[node.name] = &node.mesh;
+    }
+    EXPECT_LT(farCount, nearCount / 2);
+    for (const models::Model& node : model.nodes) {
+        if (!node.name.ends_with("_far")) continue;
+        const models::Mesh& fine = *near.at(node.name.substr(0, node.name.size() - 4));
+        // Where either meets a neighbour or the sea, it does so along the same edges.
+        EXPECT_EQ(RimOf(node.mesh), RimOf(fine)) << node.name;
+    }
+    const auto keepsLandmark = [&](const models::Model& node) {
+        return std::ranges::any_of(node.mesh.vertices, [](const models::Vertex& v) { return v.position.y == 900; });
+    };
+    EXPECT_EQ(std::ranges::count_if(model.nodes, keepsLandmark), 2);
 }
 
 TEST_F(TerrainRecipe, AMistakeIsNamedByItsField) {

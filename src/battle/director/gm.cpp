@@ -171,7 +171,9 @@ Routine GM::HandOverPlane(Ref<Vehicle> plane, bool isRespawn) {
     camTr->SetPosition(pose.position + pose.rotation * kFirstCameraOffset);
     camTr->LookAt(pose.position + pose.forward() * kFirstCameraLookAhead, pose.up());
     ToggleSfx(!isPaused);
-    if (!isRespawn) stage->Init(stageIdx);
+    if (isRespawn) co_return;
+    stage->Init(stageIdx);
+    LogInfo("the battle begins");
 }
 
 void GM::RespawnLocalFlight() {

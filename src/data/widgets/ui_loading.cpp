@@ -1,5 +1,6 @@
 #include "data/widgets/ui_loading.h"
 
+#include "engine/render/renderer.h"
 #include "engine/scene/type.h"
 #include "engine/ui/text.h"
 
@@ -12,7 +13,17 @@ void UiLoading::Describe(Type<UiLoading>& type) {
 
 void UiLoading::Show(std::string_view status) {
     root->SetActive(true);
+    Renderer::Get().isSceneHidden = true;
     UpdateLoadingStatus(status);
+}
+
+void UiLoading::Hide() {
+    root->SetActive(false);
+    Renderer::Get().isSceneHidden = false;
+}
+
+void UiLoading::OnDestroy() {
+    Renderer::Get().isSceneHidden = false;
 }
 
 void UiLoading::UpdateLoadingStatus(std::string_view status) {

@@ -20,10 +20,11 @@ public:
 
     void Show(std::string_view status);
     void UpdateLoadingStatus(std::string_view status);
-    void Hide() { root->SetActive(false); }
+    void Hide();
 
 private:
     void OnCreate() override { ins = this; }
+    void OnDestroy() override;
 };
 
 }  // namespace vantoria

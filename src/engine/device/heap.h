@@ -2,10 +2,12 @@
 
 namespace vantoria {
 
-// Has the C library hand large blocks back to the system when they are freed. Left to itself it keeps them, and the
-// lands of past battles come to some 30 MB that nothing uses.
+// Sets how the C library keeps the heap. Large blocks go back to the system as soon as they are freed: left to itself
+// it keeps them, and the lands of past battles come to some 30 MB that nothing uses. The rest of the heap stays as it
+// grew: a frame frees much of what it allocated, and the driver's with it, and handing that back only to take it
+// again on the next frame cost a drawn frame a fifth of its time in the kernel.
 void KeepHeapSmall();
-// The same for the gaps that small blocks have left. It takes a few milliseconds, so it is for between scenes.
+// Hands back the gaps that freed blocks have left. It takes a few milliseconds, so it is for between scenes.
 void ReturnFreedMemory();
 
 }  // namespace vantoria

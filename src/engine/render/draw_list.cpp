@@ -13,8 +13,8 @@ bool DrawsBefore(const DrawList::Entry* a, const DrawList::Entry* b) {
     if (first.queue != second.queue) return first.queue < second.queue;
     if (first.order != second.order) return first.order < second.order;
     if (first.queue == Material::Queue::Transparent) return std::tie(b->distance, a) < std::tie(a->distance, b);
-    return std::tie(b->shadowed, a->material, a->mesh, a->distance) <
-           std::tie(a->shadowed, b->material, b->mesh, b->distance);
+    return std::tie(b->shadowed, a->material, a->mesh, a->shows, a->distance) <
+           std::tie(a->shadowed, b->material, b->mesh, b->shows, b->distance);
 }
 
 }  // namespace
@@ -38,11 +38,11 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matri
     if (!shows && !shadowed) return;
     const bool mayBeCoarse = material.queue == Material::Queue::Opaque && !shadowed;
     entries.push_back(
-        {mayBeCoarse ? &mesh.DetailFor(radiusInPixels) : &mesh, &material, matrix, tint, range, shadowed});
+        {mayBeCoarse ? &mesh.DetailFor(radiusInPixels) : &mesh, &material, matrix, tint, range, shadowed, shows});
 }
 
 void DrawList::AddUnculled(const Mesh& mesh, const Material& material, const Mat4& matrix, Color tint) {
-    entries.push_back({&mesh, &material, matrix, tint, distance(Vec3(matrix[3]), view_.eye), false});
+    entries.push_back({&mesh, &material, matrix, tint, distance(Vec3(matrix[3]), view_.eye), false, true});
 }
 
 const std::vector<const DrawList::Entry*>& DrawList::Sorted() {

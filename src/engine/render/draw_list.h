@@ -18,7 +18,8 @@ public:
         Mat4 matrix;
         Color tint;
         float distance;
-        bool shadowed;
+        bool shadowed;  // Casts shadows and is drawn with those that fall on it.
+        bool shows;     // Drawn into the view, and not only into the shadow map.
     };
 
     // What lies within the shadow sphere casts and receives shadows; a radius of 0 means none.
@@ -29,7 +30,8 @@ public:
     Vec3 daylight() const { return daylight_; }
     EffectBatch& effects() { return effects_; }
 
-    // Leaves out a mesh that is out of sight or smaller than a pixel. Mesh and material must outlive the frame.
+    // Leaves out a mesh that is out of sight or smaller than a pixel, unless it casts a shadow into sight. Mesh and
+    // material must outlive the frame.
     void Add(const Mesh& mesh, const Material& material, const Mat4& matrix, Color tint = kWhite);
     // For a mesh that its shader moves, such as the sky or the sea.
     void AddUnculled(const Mesh& mesh, const Material& material, const Mat4& matrix, Color tint = kWhite);

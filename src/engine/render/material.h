@@ -47,6 +47,8 @@ public:
 
     // Selects the shader and hands it the values.
     void Apply(bool shadowed) const;
+    // Whether it has been applied so: its shader built and its textures uploaded.
+    bool isOnGpu(bool shadowed) const { return programs[shadowed] != nullptr; }
 
 private:
     struct Value {

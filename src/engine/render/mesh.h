@@ -50,6 +50,7 @@ public:
     const Mesh& DetailFor(float radiusInPixels) const;
     // Makes it the geometry of the next draw call.
     void Bind() const;
+    bool isOnGpu() const { return buffers != nullptr; }
     // For a large mesh that is only ever drawn whole: geometry() has no vertices once the GPU has them.
     void KeepVerticesOnGpuOnly() { keepsVertices = false; }
 

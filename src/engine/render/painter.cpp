@@ -25,7 +25,8 @@ void Switch(GLenum feature, bool on) {
 size_t RunLength(std::span<const DrawList::Entry* const> entries, size_t first) {
     const DrawList::Entry& head = *entries[first];
     const auto end = std::ranges::find_if(entries.subspan(first), [&](const DrawList::Entry* entry) {
-        return entry->mesh != head.mesh || entry->material != head.material || entry->shadowed != head.shadowed;
+        return entry->mesh != head.mesh || entry->material != head.material || entry->shadowed != head.shadowed ||
+               entry->shows != head.shows;
     });
     return end - entries.begin() - first;
 }
@@ -87,11 +88,17 @@ void Painter::PaintMeshes(Entries entries) {
     const DrawList::Entry* previous = nullptr;
     for (size_t first = 0, count = 0; first < entries.size(); first += count) {
         const DrawList::Entry& entry = *entries[first];
+        count = RunLength(entries, first);
+        if (!entry.shows) continue;
+        const bool isNew = !entry.mesh->isOnGpu() || !entry.material->isOnGpu(entry.shadowed);
+        if (isNew && newWorkDeadline && std::chrono::steady_clock::now() > *newWorkDeadline) {
+            hasLeftOutNewWork = true;
+            continue;
+        }
         if (!previous || previous->material != entry.material || previous->shadowed != entry.shadowed) {
             SetStateFor(*entry.material);
             entry.material->Apply(entry.shadowed);
         }
-        count = RunLength(entries, first);
         DrawInstances(*entry.mesh, first, count);
         previous = &entry;
     }

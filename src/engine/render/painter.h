@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_values.h"
 #include "engine/render/gl/buffer.h"
@@ -19,6 +22,10 @@ public:
 
     // Paints the list into that part of the framebuffer, whose depth is clear.
     void Paint(const FrameValues& frame, GLuint framebuffer, glm::ivec4 viewport);
+
+    // When set, what would first have to be brought to the GPU is left out once this time has passed, and noted.
+    std::optional<std::chrono::steady_clock::time_point> newWorkDeadline;
+    bool hasLeftOutNewWork = false;
 
     DrawList list;
     gl::Target scene;     // The 3D view, when it is scaled or multisampled.

@@ -9,6 +9,9 @@ namespace vantoria {
 namespace {
 
 constexpr int kSamples = 4;
+// What a frame behind a loading screen may spend on bringing new things to the GPU. Frames stay shorter than the
+// longest that the clock counts in full, so a wait there takes its own time.
+constexpr std::chrono::milliseconds kNewWorkPerHiddenFrame{30};
 // A shadow area is worth its map while it is within this many of its radii.
 constexpr float kShadowRangeInRadii = 8;
 
@@ -68,6 +71,10 @@ void Renderer::Count(int triangles) {
     counts_.triangles += triangles;
 }
 
+bool Renderer::hasNewWorkLeft() const {
+    return painter_ && painter_->hasLeftOutNewWork;
+}
+
 Painter& Renderer::painter() {
     if (!painter_) painter_ = std::make_unique<Painter>();
     return *painter_;
@@ -101,6 +108,10 @@ Bitmap Renderer::Capture(const Camera& camera, glm::ivec2 size) {
 
 void Renderer::DrawFrame(unsigned output, bool multisampled) {
     counts_ = {};
+    lastDrawnFrame = Time::frameCount();
+    painter().hasLeftOutNewWork = false;
+    painter().newWorkDeadline.reset();
+    if (isSceneHidden) painter().newWorkDeadline = std::chrono::steady_clock::now() + kNewWorkPerHiddenFrame;
     const glm::ivec2 size = Screen::Get().size();
     const glm::ivec2 sceneSize = glm::max(glm::round(Vec2(size) * Screen::Get().renderScale()), 1.0F);
     if (cameras.empty() || (!multisampled && sceneSize == size)) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/system.h"
+#include "engine/core/time.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/render_settings.h"
 
@@ -40,6 +41,14 @@ public:
     // Drawn over the 3D view at the window's full resolution. It finds its target bound, premultiplied blending on,
     // and the depth test and culling off.
     void SetOverlay(std::function<void()> draw) { overlay = std::move(draw); }
+
+    // Set while a loading screen covers the whole 3D view. Meshes, textures and shaders that are new then reach the
+    // GPU a share a frame, so that no frame stalls and a wait behind the screen lasts as long as it says.
+    bool isSceneHidden = false;
+    // Whether the last frame drawn left something new out for want of time: a loading screen may wait for it.
+    bool hasNewWorkLeft() const;
+    // Whether frames are being drawn: the one before this one was.
+    bool isDrawing() const { return lastDrawnFrame + 1 >= Time::frameCount(); }
 
     // Those of the last frame drawn.
     const Counts& counts() const { return counts_; }
@@ -78,6 +87,7 @@ private:
     std::function<void()> overlay;
     std::unique_ptr<Painter> painter_;
     Counts counts_;
+    int64_t lastDrawnFrame = -2;
     uint32_t effectSeed = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scenery/terrain.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr float kDetailRange = 2000;
 // And by this one the haze has left too little of the land to be worth a draw call.
 constexpr float kLandRange = kSightRange - 500;
+// Beyond this range a chunk is drawn from its coarser copy, whose facets are then no larger on the screen than the near
+// land's are closer in, under a haze that has begun to thicken.
+constexpr float kFarRange = 3000;
+constexpr std::string_view kFarEnding = "_far";
 
 // A height map's red and green are the high and the low byte of a count of steps above its floor.
 constexpr float kHeightMapFloor = -256;
@@ -54,9 +59,12 @@ std::vector<Vec3> ReadTriangles(const std::string& path) {
     return corners;
 }
 
+float RangeToBox(Vec3 eye, Vec3 center, Vec3 extent) {
+    return length(glm::max(glm::abs(center - eye) - extent, 0.0F));
+}
+
 // Chunks are wide and flat, so a box passes over many that a sphere would not.
-bool SeesBox(const View& view, Vec3 center, Vec3 extent, float range) {
-    if (length(glm::max(glm::abs(center - view.eye) - extent, 0.0F)) > range) return false;
+bool SeesBox(const View& view, Vec3 center, Vec3 extent) {
     return std::ranges::all_of(view.planes, [&](const Vec4& plane) {
         return dot(Vec3(plane), center) + plane.w >= -dot(glm::abs(Vec3(plane)), extent);
     });
@@ -129,7 +137,16 @@ bool Terrain::Hides(Vec3 from, Vec3 direction) const {
 
 // The meshes wait for the first drawn frame, so that a battle without a display never reads them.
 void Terrain::LoadChunks() {
-    for (const ModelNode& node : ReadModel(Locate(files + ".glb")).children) {
+    std::map<std::string, std::shared_ptr<Mesh>> farMeshes;
+    const ModelNode model = ReadModel(Locate(files + ".glb"));
+    for (const ModelNode& node : model.children) {
+        if (node.name.ends_with(kFarEnding) && !node.parts.empty()) {
+            node.parts.front().mesh->KeepVerticesOnGpuOnly();
+            farMeshes[node.name.substr(0, node.name.size() - kFarEnding.size())] = node.parts.front().mesh;
+        }
+    }
+    for (const ModelNode& node : model.children) {
+        if (node.name.ends_with(kFarEnding)) continue;
         for (const ModelNode::Part& part : node.parts) {
             Vec3 low = part.mesh->bounds().center;
             Vec3 high = low;
@@ -138,7 +155,9 @@ void Terrain::LoadChunks() {
                 high = glm::max(high, vertex.position);
             }
             part.mesh->KeepVerticesOnGpuOnly();
-            chunks.push_back({part.mesh, (low + high) / 2.0F, (high - low) / 2.0F, node.name.starts_with("detail")});
+            const auto far = farMeshes.find(node.name);
+            chunks.push_back({part.mesh, far == farMeshes.end() ? nullptr : far->second, (low + high) / 2.0F,
+                              (high - low) / 2.0F, node.name.starts_with("detail")});
         }
     }
 }
@@ -150,8 +169,10 @@ void Terrain::Draw(DrawList& list) {
         const float range = chunk.isDetail ? kDetailRange : kLandRange;
         const Material& material = chunk.isDetail ? *detailMaterial : *sharedMaterial();
         ForEachRepeat(chunk.center, view.eye, range + length(chunk.extent), [&](Vec3 shift) {
-            if (!SeesBox(view, chunk.center + shift, chunk.extent, range)) return;
-            list.AddUnculled(*chunk.mesh, material, glm::translate(Mat4(1), shift));
+            const float rangeToChunk = RangeToBox(view.eye, chunk.center + shift, chunk.extent);
+            if (rangeToChunk > range || !SeesBox(view, chunk.center + shift, chunk.extent)) return;
+            const Mesh& mesh = chunk.far && rangeToChunk > kFarRange ? *chunk.far : *chunk.mesh;
+            list.AddUnculled(mesh, material, glm::translate(Mat4(1), shift));
         });
     }
 }

@@ -30,6 +30,7 @@ public:
 private:
     struct Chunk {
         std::shared_ptr<Mesh> mesh;
+        std::shared_ptr<Mesh> far;  // Coarser, for beyond kFarRange; none for the detail.
         Vec3 center;
         Vec3 extent;
         bool isDetail;

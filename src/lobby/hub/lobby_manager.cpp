@@ -5,6 +5,7 @@
 #include "data/balance.h"
 #include "data/user.h"
 #include "data/widgets/ui_loading.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -124,6 +125,19 @@ void LobbyManager::OnStart() {
     LoadFlight(User::ins->s.vehicleSs.front()->id);
     CheckPlayedAd(false);
     ReturnFromBattle();
+    if (Renderer::Get().isDrawing()) {
+        Run(HideLoadingOnceDrawn());
+    } else {
+        HideLoading();
+    }
+}
+
+// The lobby's meshes, textures and shaders reach the GPU a share a frame behind the overlay, so that its first frame
+// in sight is as quick as any.
+Routine LobbyManager::HideLoadingOnceDrawn() {
+    do {
+        co_await NextFrame{};
+    } while (Renderer::Get().hasNewWorkLeft());
     HideLoading();
 }
 

@@ -96,6 +96,7 @@ public:
     void CheckReview();
 
 private:
+    Routine HideLoadingOnceDrawn();
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;

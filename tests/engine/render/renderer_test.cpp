@@ -129,6 +129,28 @@ TEST_F(Drawing, APlaneShadesTheDeckBelowIt) {
     EXPECT_LT(Shown(Engine::Get().Capture(), below).r, lit * 0.7F);
 }
 
+TEST_F(Drawing, APartOutOfSightOnlyCastsItsShadow) {
+    const View view(Mat4(1), glm::perspective(radians(60.0F), 16.0F / 9, 1.0F, 1000.0F), 720);  // Along z.
+    DrawList list;
+    list.Begin(view, {.center = {0, 0, 4}, .radius = 10}, Vec3(1));
+    const auto material = Material::Load("vehicle");
+    const Mesh wing(Geometry{{{{-3, 0, 0}}, {{0, 0, 3}}, {{3, 0, 0}}}});
+    const struct {
+        float z;
+        bool isListed, casts, shows;
+    } cases[] = {{10, true, true, true}, {-4, true, true, false}, {-40, false, false, false}, {100, true, false, true}};
+    for (const auto& c : cases) list.Add(wing, *material, glm::translate(Mat4(1), Vec3(0, 0, c.z)));
+    const auto& sorted = list.Sorted();
+    for (const auto& c : cases) {
+        const auto entry =
+            std::ranges::find_if(sorted, [&](const DrawList::Entry* each) { return each->matrix[3].z == c.z; });
+        ASSERT_EQ(entry != sorted.end(), c.isListed) << c.z;
+        if (!c.isListed) continue;
+        EXPECT_EQ((*entry)->shadowed, c.casts) << c.z;
+        EXPECT_EQ((*entry)->shows, c.shows) << c.z;
+    }
+}
+
 TEST_F(Drawing, SmokeOutlastsThePlaneThatLeftIt) {
     AddCamera();
     Object& smoke = Place("Fx/DamageSmoke", {0, 0, 100});

@@ -15,6 +15,9 @@ namespace {
 
 using namespace terrain;
 
+// The far land's facets are about this wide. Wider ones blur the strata and the terraces that show from afar.
+constexpr float kFarCellSize = 64;
+
 bool IsUnderWater(const Facet& facet) {
     return std::ranges::all_of(facet.corners, [](Vec3 corner) { return corner.y < 0; });
 }
@@ -23,12 +26,12 @@ void SaveLand(const Job& job, const Recipe& recipe, Facets ground, const Grid& s
     std::erase_if(ground, IsUnderWater);
     PaintGround(ground, recipe);
     Props props = PlaceProps(job, recipe, surface);
-    ground.insert(ground.end(), props.solid.begin(), props.solid.end());
     BakeShade(ground, surface);
+    BakeShade(props.solid, surface);
     BakeShade(props.detail, surface);
 
     models::Model model{.name = job.recipe.stem().string()};
-    AddChunks(model, "land", ground);
+    AddChunks(model, "land", ground, {.cellSize = kFarCellSize, .keptWhole = props.solid});
     AddChunks(model, "detail", props.detail);
     WriteFile(job.Result(".glb"), models::EncodeGlb(model));
     WriteFile(job.Result("_solid.glb"), models::EncodeGlb({.name = "solid", .mesh = FlatMesh(props.solid)}));

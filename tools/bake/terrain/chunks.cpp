@@ -3,14 +3,23 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 namespace vantoria::bake::terrain {
 namespace {
 
-constexpr int kChunksAcross = 8;
+// Squares 768 units wide. A camera sees only part of the one it is in and of those beside it, and a software rasteriser
+// shades every vertex of what is drawn: smaller squares waste less, at a draw call each.
+constexpr int kChunksAcross = 16;
 
 // The corner that reaches the game as a triangle's last, whose values flat shading spreads over all of it.
 constexpr int kLeadingCorner = 1;
+
+using Place = std::array<float, 3>;
+
+Place PlaceOf(Vec3 point) {
+    return {point.x, point.y, point.z};
+}
 
 // The land is shaded flat, so only one corner of a facet needs the facet's own colour and normal. The other two
 // borrow a neighbour's vertex, which leaves about one vertex a facet to load and to light in place of three.
@@ -20,7 +29,7 @@ public:
         const int own = UnclaimedCorner(facet);
         const models::Vertex vertex{
             facet.corners[own], facet.normal(), {facet.color * facet.open, facet.skyline, facet.glow}};
-        claims.try_emplace(Key(vertex.position), vertex);
+        claims.try_emplace(PlaceOf(vertex.position), vertex);
         for (int corner = 0; corner < 3; ++corner) {
             if (corner != kLeadingCorner) borrowers.push_back(mesh.vertices.size());
             mesh.vertices.push_back(vertex);
@@ -31,19 +40,15 @@ public:
     models::Mesh Finish() {
         for (const size_t index : borrowers) {
             models::Vertex& vertex = mesh.vertices[index];
-            vertex = claims.try_emplace(Key(vertex.position), vertex).first->second;
+            vertex = claims.try_emplace(PlaceOf(vertex.position), vertex).first->second;
         }
         return std::move(mesh);
     }
 
 private:
-    using Place = std::array<float, 3>;
-
-    static Place Key(Vec3 position) { return {position.x, position.y, position.z}; }
-
     int UnclaimedCorner(const Facet& facet) const {
         for (int corner = 0; corner < 3; ++corner) {
-            if (!claims.contains(Key(facet.corners[corner]))) return corner;
+            if (!claims.contains(PlaceOf(facet.corners[corner]))) return corner;
         }
         return 0;
     }
@@ -53,18 +58,82 @@ private:
     std::vector<size_t> borrowers;
 };
 
+std::pair<Place, Place> EdgeOf(const Facet& facet, int corner) {
+    return std::minmax(PlaceOf(facet.corners[corner]), PlaceOf(facet.corners[(corner + 1) % 3]));
+}
+
+// The corners of the facets along the rim of the squares and the shore, where an edge has no facet on its other side.
+// Holding the whole facets there, not just the rim's own corners, keeps them from folding over where a finer
+// neighbour would show it.
+std::set<Place> RimOf(const Facets& facets) {
+    std::map<std::pair<Place, Place>, int> edges;
+    for (const Facet& facet : facets) {
+        for (int corner = 0; corner < 3; ++corner) ++edges[EdgeOf(facet, corner)];
+    }
+    std::set<Place> rim;
+    for (const Facet& facet : facets) {
+        for (int corner = 0; corner < 3; ++corner) {
+            if (edges[EdgeOf(facet, corner)] > 1) continue;
+            for (const Vec3& each : facet.corners) rim.insert(PlaceOf(each));
+            break;
+        }
+    }
+    return rim;
+}
+
 }  // namespace
 
-void AddChunks(models::Model& model, const std::string& name, const Facets& facets) {
-    std::map<std::pair<int, int>, FlatMesher> chunks;
+Facets Coarsened(const Facets& facets, float cellSize) {
+    const std::set<Place> rim = RimOf(facets);
+    const auto cellOf = [&](Vec3 corner) {
+        const glm::ivec2 cell = glm::floor(Flat(corner) / cellSize);
+        return std::pair(cell.x, cell.y);
+    };
+    // Each cell's highest corner: the peaks and ridges are what shows of far land against the sky.
+    std::map<std::pair<int, int>, Vec3> cells;
     for (const Facet& facet : facets) {
-        const glm::ivec2 square = glm::floor((Flat(facet.centre()) / kWorldSize + 0.5F) * float(kChunksAcross));
-        const glm::ivec2 inside = glm::clamp(square, 0, kChunksAcross - 1);
-        chunks[{inside.x, inside.y}].Add(facet);
+        for (const Vec3& corner : facet.corners) {
+            if (rim.contains(PlaceOf(corner))) continue;
+            const auto [cell, isNew] = cells.try_emplace(cellOf(corner), corner);
+            if (corner.y > cell->second.y) cell->second = corner;
+        }
     }
-    for (auto& [square, mesher] : chunks) {
-        model.nodes.push_back(
-            {.name = fmt::format("{}_{}_{}", name, square.first, square.second), .mesh = mesher.Finish()});
+    const auto moved = [&](Vec3 corner) { return rim.contains(PlaceOf(corner)) ? corner : cells.at(cellOf(corner)); };
+
+    Facets coarse;
+    for (const Facet& facet : facets) {
+        Facet kept = facet;
+        for (Vec3& corner : kept.corners) corner = moved(corner);
+        const auto& [a, b, c] = kept.corners;
+        // Closed up. One that has folded over a neighbour stays: it faces away, and the surface keeps no hole.
+        if (a == b || b == c || c == a) continue;
+        coarse.push_back(kept);
+    }
+    return coarse;
+}
+
+void AddChunks(models::Model& model, const std::string& name, const Facets& facets, const FarChunks& far) {
+    std::map<std::pair<int, int>, std::pair<Facets, Facets>> chunks;  // The facets that may be coarsened, and the rest.
+    const auto deal = [&](const Facets& some, bool mayBeCoarsened) {
+        for (const Facet& facet : some) {
+            const glm::ivec2 square = glm::floor((Flat(facet.centre()) / kWorldSize + 0.5F) * float(kChunksAcross));
+            const glm::ivec2 inside = glm::clamp(square, 0, kChunksAcross - 1);
+            auto& [coarsened, whole] = chunks[{inside.x, inside.y}];
+            (mayBeCoarsened ? coarsened : whole).push_back(facet);
+        }
+    };
+    deal(facets, true);
+    deal(far.keptWhole, false);
+    for (const auto& [square, chunk] : chunks) {
+        const auto& [coarsened, whole] = chunk;
+        const std::string chunkName = fmt::format("{}_{}_{}", name, square.first, square.second);
+        Facets all = coarsened;
+        all.insert(all.end(), whole.begin(), whole.end());
+        model.nodes.push_back({.name = chunkName, .mesh = FlatMesh(all)});
+        if (far.cellSize == 0) continue;
+        Facets coarse = Coarsened(coarsened, far.cellSize);
+        coarse.insert(coarse.end(), whole.begin(), whole.end());
+        model.nodes.push_back({.name = chunkName + "_far", .mesh = FlatMesh(coarse)});
     }
 }
 

@@ -5,9 +5,20 @@
 
 namespace vantoria::bake::terrain {
 
+// What the land looks like from afar.
+struct FarChunks {
+    float cellSize = 0;  // None when 0.
+    Facets keptWhole;    // Drawn as they are at any range, such as landmarks.
+};
+
 // Cuts facets into squares that the game can skip one by one: a node "<name>_<x>_<z>" for each that holds any.
-// The gloss channel carries the skyline.
-void AddChunks(models::Model& model, const std::string& name, const Facets& facets);
+// The gloss channel carries the skyline. With a cell size, each square also gets a coarser node "<name>_<x>_<z>_far"
+// for the game to draw far away.
+void AddChunks(models::Model& model, const std::string& name, const Facets& facets, const FarChunks& far = {});
+
+// The same surface with fewer facets: the corners within one cell of a grid over the ground meet at the highest.
+// Corners on the rim stay where they are, so that the result meets a neighbour of either kind without a crack.
+Facets Coarsened(const Facets& facets, float cellSize);
 
 // All facets as one mesh.
 models::Mesh FlatMesh(const Facets& facets);
