@@ -56,7 +56,7 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
         engine.AddAsset(mistake.file, ReplaceAll(Assets::Get().Read(mistake.file), mistake.from, mistake.to));
     }
     engine.AddAsset("scenes/adRow.json",
-                    R"({"children": [{"name": "row", "UiAdItemLi": {"dateField": "Nothing.taken"}}]})");
+                    R"({"children": [{"name": "row", "UiAdItemLi": {"dateField": "Nothing.taken", "adUnit": "7"}}]})");
     engine.AddAsset("tables/unlocks.json", "[]");
     engine.AddAsset("tables/bad_words.csv", "word\n\n");
     engine.AddAsset("tables/spare.json", "[{");
@@ -71,7 +71,8 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
     for (const std::string& problem : AssetCheck::Run()) problems += problem + "\n";
     for (const auto& mistake : mistakes) EXPECT_NE(problems.find(mistake.problem), problems.npos) << mistake.problem;
     for (const char* problem :
-         {R"(adRow/row: UiAdItemLi: dateField "Nothing.taken" names no component)", "tables/unlocks.json is empty",
+         {R"(adRow/row: UiAdItemLi: dateField "Nothing.taken" names no component)",
+          R"(adRow/row: UiAdItemLi: there is no ad unit "7" to show)", "tables/unlocks.json is empty",
           "tables/bad_words.csv is empty", "tables/spare.json cannot be read"}) {
         EXPECT_NE(problems.find(problem), problems.npos) << problem;
     }

@@ -6,10 +6,12 @@
 #include "data/widgets/ui_show_reward.h"
 #include "engine/assets/asset_check.h"
 #include "engine/assets/localization.h"
+#include "engine/assets/templates.h"
 #include "engine/core/json.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/game_manager.h"
 #include "services/ads/ads_manager.h"
 
 namespace vantoria {
@@ -97,6 +99,8 @@ void UiAdItemLi::CheckAsset(AssetCheck& check) const {
                       holder->type().name, field);
     }
     check.Require(coolTime >= 0, "its coolTime must not be below 0");
+    const Balance& tables = *Templates::Get().Load(kGlobalTemplate).GetInChildren<Balance>();
+    check.Require(tables.FindAdUnit(adUnit), "there is no ad unit \"{}\" to show", adUnit);
 }
 
 }  // namespace vantoria
