@@ -56,7 +56,8 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
         engine.AddAsset(mistake.file, ReplaceAll(Assets::Get().Read(mistake.file), mistake.from, mistake.to));
     }
     engine.AddAsset("scenes/adRow.json",
-                    R"({"children": [{"name": "row", "UiAdItemLi": {"dateField": "Nothing.taken"}}]})");
+                    R"({"children": [{"name": "row", "UiAdItemLi": {"dateField": "Nothing.taken", "adUnit": "7"}},
+                        {"name": "misspelt", "UiAdItemLi": {"dateOwner": ".", "dateField": "UiAdItemLi.takn", "adUnit": "1"}}]})");
     engine.AddAsset("tables/unlocks.json", "[]");
     engine.AddAsset("tables/bad_words.csv", "word\n\n");
     engine.AddAsset("tables/spare.json", "[{");
@@ -71,7 +72,9 @@ TEST(DataRules, EachKindOfMistakeInTheTablesIsNamed) {
     for (const std::string& problem : AssetCheck::Run()) problems += problem + "\n";
     for (const auto& mistake : mistakes) EXPECT_NE(problems.find(mistake.problem), problems.npos) << mistake.problem;
     for (const char* problem :
-         {R"(adRow/row: UiAdItemLi: dateField "Nothing.taken" names no component)", "tables/unlocks.json is empty",
+         {R"(adRow/row: UiAdItemLi: dateField "Nothing.taken" names no component)",
+          R"(adRow/row: UiAdItemLi: there is no ad unit "7" to show)",
+          R"(adRow/misspelt: UiAdItemLi: UiAdItemLi has no text field "takn")", "tables/unlocks.json is empty",
           "tables/bad_words.csv is empty", "tables/spare.json cannot be read"}) {
         EXPECT_NE(problems.find(problem), problems.npos) << problem;
     }

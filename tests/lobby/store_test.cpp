@@ -156,12 +156,16 @@ TEST(TimedGifts, WithoutItsAdUnitTheSupplyStaysShutAndNothingBreaks) {
     EXPECT_EQ(User::ins->GetRandomSupplyS().idx, 0);
 }
 
-// Where a row keeps when its reward was last taken.
+// Where a row keeps when its reward was last taken, beside a field of a kind that cannot be written.
 class GiftDate : public Component {
 public:
     std::string taken;
+    Ref<Object> shown;
 
-    static void Describe(Type<GiftDate>& type) { type.Field("taken", &GiftDate::taken); }
+    static void Describe(Type<GiftDate>& type) {
+        type.Field("taken", &GiftDate::taken);
+        type.Field("shown", &GiftDate::shown);
+    }
 };
 
 TEST(AdItemRow, GivesItsRewardForAnAdAndComesRoundAgainAfterItsCoolTime) {

@@ -142,9 +142,15 @@ void Mark::ShowHitPoints() {
     if (img_hpBar) img_hpBar->fillAmount = actor ? HitPointShare(*actor) : 0;
 }
 
+// A tracked mark outlives its removal, and the widget may serve another mark by then.
 void Mark::OnRemoved() {
+    if (actor && actor->hpS) actor->hpS->onCChanged.Unsubscribe(*this);
     if (markRt && PoolManager::ins) PoolManager::ins->ReturnObjToPool(markRt->object());
     markRt = nullptr;
+    normalGo = dirGo = nullptr;
+    txt_dist = nullptr;
+    img_hpBar = nullptr;
+    distRt = nullptr;
 }
 
 float HitPointShare(const Actor& actor) {

@@ -52,6 +52,12 @@ Json TypeInfo::Write(const void* instance) const {
     return json;
 }
 
+std::optional<Json> TypeInfo::WriteField(const void* instance, std::string_view wanted) const {
+    const auto found = std::ranges::find(fields, wanted, &FieldInfo::name);
+    if (found != fields.end()) return (*found)->Write(instance);
+    return base ? base->WriteField(toBase(const_cast<void*>(instance)), wanted) : std::nullopt;
+}
+
 void TypeInfo::RunChecks(Component& component, AssetCheck& check) const {
     if (base) base->RunChecks(component, check);
     for (const auto& rule : checks) rule(component, check);

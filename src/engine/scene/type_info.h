@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -72,6 +73,8 @@ public:
     void Read(void* instance, const Json& json, Reader& reader) const;
     void Copy(void* instance, const void* original, const Copier& copier) const;
     Json Write(const void* instance) const;
+    // One field, of this class or a base; none when neither has it.
+    std::optional<Json> WriteField(const void* instance, std::string_view name) const;
     void RunChecks(Component& component, AssetCheck& check) const;
     const ActionInfo* FindAction(std::string_view name) const;
     // Whether this class or one of its bases has that name.

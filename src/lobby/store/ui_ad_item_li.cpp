@@ -6,10 +6,12 @@
 #include "data/widgets/ui_show_reward.h"
 #include "engine/assets/asset_check.h"
 #include "engine/assets/localization.h"
+#include "engine/assets/templates.h"
 #include "engine/core/json.h"
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/game_manager.h"
 #include "services/ads/ads_manager.h"
 
 namespace vantoria {
@@ -44,16 +46,17 @@ std::pair<Component*, std::string_view> UiAdItemLi::DateHolder() const {
 
 namespace {
 
-Json FieldOf(Component& holder, std::string_view field) {
-    return holder.type().Write(dynamic_cast<const void*>(&holder))[field];
+// Only the one field: the others may be ones that cannot be written, such as references.
+std::optional<Json> FieldOf(const Component& holder, std::string_view field) {
+    return holder.type().WriteField(dynamic_cast<const void*>(&holder), field);
 }
 
 }  // namespace
 
 Scheduler::S UiAdItemLi::Wait() const {
     const auto [holder, field] = DateHolder();
-    const Json date = holder ? FieldOf(*holder, field) : Json();
-    const std::string text = date.IsString() ? date.AsString() : "";
+    const std::optional<Json> date = holder ? FieldOf(*holder, field) : std::nullopt;
+    const std::string text = date && date->IsString() ? date->AsString() : "";
     return {Scheduler::SchedulerType::AddSec, text, text.empty() ? 0 : coolTime};
 }
 
@@ -92,11 +95,13 @@ void UiAdItemLi::StampNow() {
 void UiAdItemLi::CheckAsset(AssetCheck& check) const {
     const auto [holder, field] = DateHolder();
     if (check.Require(holder, "dateField \"{}\" names no component of dateOwner", dateField)) {
-        const Json date = FieldOf(*holder, field);
-        check.Require(date.IsString() || date.IsNull(), "{} has no text field \"{}\" to keep a date in",
+        const std::optional<Json> date = FieldOf(*holder, field);
+        check.Require(date && (date->IsString() || date->IsNull()), "{} has no text field \"{}\" to keep a date in",
                       holder->type().name, field);
     }
     check.Require(coolTime >= 0, "its coolTime must not be below 0");
+    const Balance& tables = *Templates::Get().Load(kGlobalTemplate).GetInChildren<Balance>();
+    check.Require(tables.FindAdUnit(adUnit), "there is no ad unit \"{}\" to show", adUnit);
 }
 
 }  // namespace vantoria

@@ -11,6 +11,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -148,6 +149,26 @@ TEST_F(HudTest, ATargetWhoseMarkIsRemovedStaysTrackedUntilItsObjectIsGone) {
     play.Do("wait 0.05");
     EXPECT_TRUE(hud().trackingMark && !hud().trackingMark->isLOS);
     EXPECT_EQ(hud().lockOnRatio, 0);
+}
+
+TEST_F(HudTest, ATrackedTargetWhoseMarkIsRemovedLeavesTheGaugeItGaveBackToAnother) {
+    Destroyable& enemy = PutUp("R", {0, 0, 300});
+    play.Do("wait 1.2");
+    const Ref<Object> widget = hud().FindMark(enemy)->markRt->object();
+    hud().RemoveMark(enemy);
+    ASSERT_EQ(hud().trackingMark->actor.get(), &enemy);
+    // Enemies until one takes the widget over.
+    Mark* other = nullptr;
+    for (int i = 0; i < 20 && !other; ++i) {
+        Mark* mark = hud().FindMark(PutUp("R", {float(i), 0, 320}));
+        if (mark && mark->markRt && &mark->markRt->object() == widget.get()) other = mark;
+    }
+    ASSERT_TRUE(other);
+    const Image& bar = *widget->Find("img_hpBar")->Get<Image>();
+    ASSERT_FLOAT_EQ(bar.fillAmount, 1);
+
+    enemy.hpS->AddC(-60);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 1);
 }
 
 TEST_F(HudTest, OfPointersInABunchOnlyTheNearestShowsItsDistance) {
