@@ -141,7 +141,9 @@ void UiHud::KeepTextsClear() {
     std::vector<Mark*> nearestFirst;
     for (const auto& mark : marks) nearestFirst.push_back(mark.get());
     std::ranges::stable_sort(nearestFirst, {}, &Mark::dist);
-    for (Mark* mark : nearestFirst) mark->KeepTextClear(room, mark == trackingMark ? reach : std::nullopt);
+    // A flag on the tracked target goes with it, and speaks for it where the target's own mark has no distance.
+    const auto goesWithTarget = [&](const Mark& mark) { return trackingMark && mark.tr == trackingMark->tr; };
+    for (Mark* mark : nearestFirst) mark->KeepTextClear(room, goesWithTarget(*mark) ? reach : std::nullopt);
 }
 
 }  // namespace vantoria
