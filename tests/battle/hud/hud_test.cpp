@@ -389,5 +389,20 @@ TEST_F(HudTest, TextsOfARowOfEnemiesNeitherRunIntoEachOtherNorLieUnderTheSights)
     }
 }
 
+// A drone's mark has no distance of its own, and its flag tells it; tracked, the two still show it clear of the ring.
+TEST_F(HudTest, TheTrackedTargetsDistanceStandsBelowTheLockRingAlsoWhereItsFlagTellsIt) {
+    play.Do("wait 4");
+    Destroyable& drone = PutUp("R", {0, 5, 400}, "Missile");
+    hud().AddMark(MarkType::Objective, drone.object(), nullptr, true, false, true, "");
+    play.Do("wait 0.3");
+    ASSERT_EQ(plane().enemy.get(), &drone);
+    TakeShot("tracked_flag");
+    const Rect ring = RectTransform::Of(*hud().object().FindBelow("lockCircle")).screenRect();
+    const std::vector<VisibleText> texts = VisibleTexts();
+    const auto distance = std::ranges::find(texts, "txt_dist", &VisibleText::name);
+    ASSERT_NE(distance, texts.end());
+    EXPECT_LT(distance->rect.max().y, ring.min().y);
+}
+
 }  // namespace
 }  // namespace vantoria
