@@ -5,12 +5,23 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "foundation/statics.h"
+#include "foundation/widgets/ui_text.h"
 
 namespace vantoria {
 namespace {
 
 constexpr float kTextRefreshSeconds = 0.1F;
+
+// The hit marker fades out as a whole, and leaves its last number behind, unseen.
+bool IsFadedOut(const Object& object) {
+    for (const Object* each = &object; each; each = each->parent()) {
+        if (const CanvasGroup* group = each->Get<CanvasGroup>(); group && group->alpha <= 0) return true;
+    }
+    return false;
+}
 
 // Whatever has been destroyed meanwhile goes too.
 void Drop(std::vector<Ref<Mark>>& list, const Mark* item) {
@@ -112,8 +123,27 @@ void UiHud::UpdateMarks(float dt) {
         if (isTimeAttack) mark->UpdateGauge();
         mark->Update(viewpoint);
     }
-    if (!viewpoint.refreshesTexts) return;
-    for (const auto& mark : marks) mark->YieldToNearer(marks);
+}
+
+// The texts that go with the sights come first, then the marks' distances, nearest first. Of two at the same distance,
+// such as an objective's flag on its target, the one listed first keeps its text.
+void UiHud::KeepTextsClear() {
+    TextRoom room;
+    for (Text* text : {txt_trackingName.get(), txt_accuracy.get(), &txt_lock->txt(), txt_dmg.get()}) {
+        if (!text || !text->isActiveAndEnabled() || IsFadedOut(text->object())) continue;
+        if (const std::optional<Rect> ink = InkOnScreen(*text)) room.taken.push_back(*ink);
+    }
+    const std::optional<float> reach = SightsReach();
+    if (reach) {
+        room.sightsCenter = trackingMarkRt->screenPosition();
+        room.sightsRadius = *reach * markRoot->GetInParent<Canvas>()->scaleFactor();
+    }
+    std::vector<Mark*> nearestFirst;
+    for (const auto& mark : marks) nearestFirst.push_back(mark.get());
+    std::ranges::stable_sort(nearestFirst, {}, &Mark::dist);
+    // A flag on the tracked target goes with it, and speaks for it where the target's own mark has no distance.
+    const auto goesWithTarget = [&](const Mark& mark) { return trackingMark && mark.tr == trackingMark->tr; };
+    for (Mark* mark : nearestFirst) mark->KeepTextClear(room, goesWithTarget(*mark) ? reach : std::nullopt);
 }
 
 }  // namespace vantoria

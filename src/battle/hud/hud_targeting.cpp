@@ -24,6 +24,8 @@ constexpr float kLockOnPerSecond = 1.5F;
 constexpr float kArmsApart = 100, kArmsTogether = 30;
 constexpr float kCircleOpen = 500, kCircleLocked = 40;
 constexpr Vec2 kLockTextOpen{-162, 160}, kLockTextLocked{-75, 40};
+// The ring's arcs stand out past its rect, and a text needs a little air beyond them.
+constexpr float kRingOverhang = 8, kTextGap = 12;
 
 // While the whale has more than this, hits show on its body and not on its origin.
 constexpr float kWhaleBodyMarkHp = 30000;
@@ -107,6 +109,23 @@ void UiHud::UpdateTracking(float dt) {
     if (trackingMark->markRt) trackingMarkRt->anchoredPosition = trackingMark->markRt->anchoredPosition;
     ShowAccuracy();
     UpdateLockOn(dt);
+    PlaceBesideSights();
+}
+
+std::optional<float> UiHud::SightsReach() const {
+    if (!trackingMarkRt->object().isActive()) return std::nullopt;
+    const float arms = -crossB->anchoredPosition.y + crossB->size.y;
+    const float ring = circleRt->object().activeSelf() ? circleRt->size.x / 2 + kRingOverhang : 0;
+    return std::max(arms, ring) + kTextGap;
+}
+
+// The accuracy and the name stand right of the lock ring while it is wide, and come in with it.
+void UiHud::PlaceBesideSights() {
+    const float reach = SightsReach().value_or(0);
+    for (Text* text : {txt_accuracy.get(), txt_trackingName.get()}) {
+        RectTransform& rt = RectTransform::Of(text->object());
+        rt.anchoredPosition.x = std::max(besideTarget, reach);
+    }
 }
 
 void UiHud::ShowAccuracy() {

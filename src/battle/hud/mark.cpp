@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/jmethod.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr float kCircleMargin = 20;
 // From a pointer to its distance text, which stays on the inner side of it.
 constexpr Vec2 kPointerTextReach{104, 76};
-// What a distance such as "1200m" takes up.
-constexpr Vec2 kDistanceTextSize{110, 32};
 
 template <class T>
 T* ComponentOf(const Object* object) {
@@ -110,26 +109,36 @@ void Mark::ShowAsPointer(bool isPointer, Vec2 outwards) {
     if (distRt) distRt->anchoredPosition = isPointer ? -outwards * kPointerTextReach : distHome;
 }
 
-std::optional<Vec2> Mark::distanceTextPlace() const {
-    if (!markRt || !txt_dist || !txt_dist->object().isActive()) return std::nullopt;
-    return markRt->anchoredPosition + RectTransform::Of(txt_dist->object()).anchoredPosition;
+bool TextRoom::IsFree(const Rect& ink) const {
+    const auto runsInto = [&](const Rect& other) {
+        const Rect both = Overlap(ink, other);
+        return both.width > 0 && both.height > 0;
+    };
+    if (std::ranges::any_of(taken, runsInto)) return false;
+    return !sightsCenter || distance(glm::clamp(*sightsCenter, ink.min(), ink.max()), *sightsCenter) >= sightsRadius;
 }
 
-// Of two at the same distance, such as an objective's flag on its target, the one listed first keeps its text.
-void Mark::YieldToNearer(std::span<const std::unique_ptr<Mark>> marks) {
-    const std::optional<Vec2> place = distanceTextPlace();
-    if (!place) return;
-    bool isCovered = false, isListedBefore = true;
-    for (const std::unique_ptr<Mark>& other : marks) {
-        if (other.get() == this) {
-            isListedBefore = false;
-            continue;
-        }
-        const bool isNearer = other->dist < dist || (other->dist == dist && isListedBefore);
-        const std::optional<Vec2> theirs = isNearer ? other->distanceTextPlace() : std::nullopt;
-        isCovered |= theirs && all(lessThan(abs(*theirs - *place), kDistanceTextSize));
+std::optional<Rect> InkOnScreen(Text& text) {
+    if (!text.object().isActive() || text.text().empty()) return std::nullopt;
+    RectTransform& rt = RectTransform::Of(text.object());
+    const Rect shown = rt.screenRect();
+    const Rect box = rt.placedRect();
+    if (box.width <= 0 || box.height <= 0) return std::nullopt;
+    const TextLayout& layout = text.LayOut(box.size());
+    const Vec2 scale = shown.size() / box.size();
+    return RectBetween(shown.min() + layout.inkMin() * scale, shown.min() + layout.inkMax() * scale);
+}
+
+void Mark::KeepTextClear(TextRoom& room, std::optional<float> sightsReach) {
+    if (!txt_dist || !markRt || !markRt->object().isActive()) return;
+    if (isLOS && distRt) {
+        const float belowSights = sightsReach ? -*sightsReach - distRt->size.y / 2 : distHome.y;
+        distRt->anchoredPosition = {distHome.x, std::min(distHome.y, belowSights)};
     }
-    txt_dist->SetEnabled(!isCovered);
+    const std::optional<Rect> ink = InkOnScreen(*txt_dist);
+    const bool isFree = ink && room.IsFree(*ink);
+    txt_dist->SetEnabled(isFree);
+    if (isFree) room.taken.push_back(*ink);
 }
 
 void Mark::UpdateGauge() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "data/actor.h"
 
 namespace vantoria {
@@ -22,6 +20,18 @@ struct MarkIcon {
 
     static void Describe(Type<MarkIcon>& type);
 };
+
+// Where the texts of the battle display stand, so that the next one keeps clear of them. In screen pixels.
+struct TextRoom {
+    std::vector<Rect> taken;
+    std::optional<Vec2> sightsCenter;  // The lock ring and the crosshair, while they show.
+    float sightsRadius = 0;
+
+    bool IsFree(const Rect& ink) const;
+};
+
+// Where the letters of a text lie on the screen; nothing while it has none there.
+std::optional<Rect> InkOnScreen(Text& text);
 
 // Follows one object on the screen.
 class Mark : public Tracked {
@@ -57,8 +67,10 @@ public:
     void Update(const Viewpoint& viewpoint);
     // For time attack, where a widget's third child is a gauge of hit points.
     void UpdateGauge();
-    // Of distance texts that would cover one another, only the nearest object's can be read, so only that is shown.
-    void YieldToNearer(std::span<const std::unique_ptr<Mark>> marks);
+    // Called nearest mark first: a distance text that would run into a text already shown, or lie under the sights, is
+    // hidden, since only the nearest object's can be read. The tracked target's stands below the sights, `sightsReach`
+    // units from its middle.
+    void KeepTextClear(TextRoom& room, std::optional<float> sightsReach);
     // Gives the widget back.
     void OnRemoved();
 
@@ -67,8 +79,6 @@ private:
     void Place(const Viewpoint& viewpoint, Vec3 position);
     void ShowAsPointer(bool isPointer, Vec2 outwards);
     void ShowHitPoints();
-    // In the marks' root. Nothing while it has no such text on the screen.
-    std::optional<Vec2> distanceTextPlace() const;
 
     const MarkIcon icon;
     Ref<Object> normalGo, dirGo;

@@ -84,6 +84,7 @@ void UiHud::OnCreate() {
     StageProgress::onCutSceneEnded.Subscribe(*this, &UiHud::OnCutSceneEnded);
     cam = camTr->GetInChildren<Camera>();
     lockTxtTr = RectTransform::Of(txt_lock->object());
+    besideTarget = RectTransform::Of(txt_accuracy->object()).anchoredPosition.x;
     for (Object* hidden : {&circleRt->object(), &txt_lock->object(), &trackingMarkRt->object(), &*hitMarkRt}) {
         hidden->SetActive(false);
     }
@@ -123,6 +124,7 @@ void UiHud::OnLateUpdate() {
     if (isAutoTargeting) UpdateAutoTargeting(dt);
     uiTargetInfo->SetTarget(trackingMark.get());
     UpdateTracking(dt);
+    KeepTextsClear();
     gauges->ShowSpeed();
 }
 

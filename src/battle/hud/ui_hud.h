@@ -126,6 +126,7 @@ private:
     void RemoveMarks(const std::function<bool(const Mark&)>& isDone);
     void Forget(Mark& mark);
     void UpdateMarks(float dt);
+    void KeepTextsClear();
 
     void UpdateAutoTargeting(float dt);
     void Track(Mark& mark);
@@ -133,6 +134,10 @@ private:
     void UpdateTracking(float dt);
     void ShowAccuracy();
     void UpdateLockOn(float dt);
+    // How far out from the tracked target the lock ring and the crosshair reach, in canvas units; nothing while they
+    // are not shown.
+    std::optional<float> SightsReach() const;
+    void PlaceBesideSights();
 
     std::vector<MarkIcon> markIconPs;
     Ref<Object> markRoot, camTr;
@@ -146,6 +151,7 @@ private:
     Ref<Image> lockOnCircle;
     Color lockOnCircleColorOff, lockOnCircleColorOn;
     Ref<Text> txt_accuracy, txt_trackingName, txt_dmg;
+    float besideTarget = 0;  // Where the accuracy and the name stand while no lock ring is in their way.
     Ref<UiText> txt_lock;
     Ref<UITargetInfo> uiTargetInfo;
     Ref<Animator> anim;

@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/pool_manager.h"
@@ -373,6 +374,55 @@ TEST_F(HudTest, AFlagOnItsTargetLeavesTheDistanceToTheTargetsMark) {
     TakeShot("flag");
     const auto isDistance = [](const VisibleText& each) { return each.name == "txt_dist"; };
     EXPECT_EQ(std::ranges::count_if(VisibleTexts(), isDistance), 1);
+}
+
+// A row of enemies ahead, as a squadron comes in: each text over the aiming circle can be read, and the sights cover
+// none but the lock's own, which stands on the ring until it has closed in.
+TEST_F(HudTest, TextsOfARowOfEnemiesNeitherRunIntoEachOtherNorLieUnderTheSights) {
+    const auto isWithin = [](const Rect& rect, const Rect& circle) {
+        const Vec2 center = circle.center();
+        return distance(glm::clamp(center, rect.min(), rect.max()), center) < circle.width / 2;
+    };
+    const auto faults = [&] {
+        const Rect aiming = RectTransform::Of(*hud().object().FindBelow("circle")).screenRect();
+        std::vector<VisibleText> texts = VisibleTexts();
+        std::erase_if(texts, [&](const VisibleText& each) { return !isWithin(each.rect, aiming); });
+        Object& sights = *hud().object().FindBelow("lockCircle");
+        const Rect ring = RectTransform::Of(sights).screenRect();
+        std::string found;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const Rect both = Overlap(texts[i].rect, texts[j].rect);
+                if (both.width > 0 && both.height > 0) found += texts[i].text + " runs into " + texts[j].text + ". ";
+            }
+            if (sights.isActive() && texts[i].name != "txt_lock" && isWithin(texts[i].rect, ring)) {
+                found += texts[i].text + " lies under the lock ring. ";
+            }
+        }
+        return found;
+    };
+    play.Do("wait 4");
+    for (const float x : {-180, -90, 0, 90, 180}) PutUp("R", {x, 10, 900 + x / 8});
+    for (const char* moment : {"wait 0.15", "wait 0.3", "wait 1"}) {
+        play.Do(moment);
+        TakeShot(fmt::format("row_{:.0f}", 100 * hud().lockOnRatio));
+        EXPECT_EQ(faults(), "") << "at a lock of " << hud().lockOnRatio;
+    }
+}
+
+// A drone's mark has no distance of its own, and its flag tells it; tracked, the two still show it clear of the ring.
+TEST_F(HudTest, TheTrackedTargetsDistanceStandsBelowTheLockRingAlsoWhereItsFlagTellsIt) {
+    play.Do("wait 4");
+    Destroyable& drone = PutUp("R", {0, 5, 400}, "Missile");
+    hud().AddMark(MarkType::Objective, drone.object(), nullptr, true, false, true, "");
+    play.Do("wait 0.3");
+    ASSERT_EQ(plane().enemy.get(), &drone);
+    TakeShot("tracked_flag");
+    const Rect ring = RectTransform::Of(*hud().object().FindBelow("lockCircle")).screenRect();
+    const std::vector<VisibleText> texts = VisibleTexts();
+    const auto distance = std::ranges::find(texts, "txt_dist", &VisibleText::name);
+    ASSERT_NE(distance, texts.end());
+    EXPECT_LT(distance->rect.max().y, ring.min().y);
 }
 
 }  // namespace
