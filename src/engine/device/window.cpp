@@ -67,8 +67,9 @@ Vec2 ToScreen(Vec2 share) {
 // Where a window may go on the display that it opens on.
 glm::ivec2 RoomOnTheDisplay() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    }
     return {usable.w, usable.h};
 }
 
@@ -77,8 +78,9 @@ glm::ivec2 RoomOnTheDisplay() {
 void KeepLoadedLibraries() {
     dl_iterate_phdr(
         [](dl_phdr_info* library, size_t, void*) {
-            if (library->dlpi_name && *library->dlpi_name)
+            if (library->dlpi_name && *library->dlpi_name) {
                 dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            }
             return 0;
         },
         nullptr);

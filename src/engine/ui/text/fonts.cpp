@@ -106,8 +106,9 @@ Fonts::~Fonts() = default;
 
 Glyph Fonts::Find(char32_t character, bool bold) {
     const auto [entry, isNew] = found.try_emplace(character * 2 + bold);
-    if (isNew)
+    if (isNew) {
         entry->second = Look(character == kNoBreakSpace ? U' ' : character, bold).value_or(*Look(kStandIn, bold));
+    }
     return entry->second;
 }
 
@@ -144,8 +145,9 @@ GlyphBitmap Fonts::Rasterize(Glyph glyph, float pixelSize, float shift, float ou
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) ||
         FT_Get_Glyph(face->glyph, &shape)) {
         // A label without its letters says nothing of why, so the log does, once.
-        if (!std::exchange(faces->hasFailedToDraw, true))
+        if (!std::exchange(faces->hasFailedToDraw, true)) {
             LogError("{} cannot draw its glyph {}", faces->files[glyph.face], glyph.index);
+        }
         return {};
     }
     if (outline > 0) {
