@@ -1,6 +1,35 @@
 #include "engine/render/gl/texture_2d.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace vantoria::gl {
+namespace {
+
+// The next level down: each texel the mean of the four above it, the last row or column taken twice where the size is
+// odd.
+std::vector<unsigned char> Halve(const unsigned char* pixels, int width, int height, int channels) {
+    const int newWidth = std::max(width / 2, 1);
+    const int newHeight = std::max(height / 2, 1);
+    std::vector<unsigned char> half(static_cast<size_t>(newWidth) * newHeight * channels);
+    const auto at = [&](int x, int y, int c) {
+        return static_cast<int>(
+            pixels[(static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * channels + c]);
+    };
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            for (int c = 0; c < channels; ++c) {
+                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                at(2 * x + 1, 2 * y + 1, c);
+                half[(static_cast<size_t>(y) * newWidth + x) * channels + c] =
+                    static_cast<unsigned char>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+}  // namespace
 
 Texture2D::~Texture2D() {
     if (id != 0) glDeleteTextures(1, &id);
@@ -19,7 +48,21 @@ void Texture2D::Create(int width, int height, const void* pixels, Options newOpt
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? mipmapFilter : GL_LINEAR);
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options.mipmaps && pixels) UploadSmallerLevels(width, height, static_cast<const unsigned char*>(pixels));
+}
+
+// Made here rather than by the driver: a software rasteriser builds shaders for its own, a tenth of a second's work
+// in the first frame that asks.
+void Texture2D::UploadSmallerLevels(int width, int height, const unsigned char* pixels) const {
+    const GLint storage = options.channels == 1 ? GL_R8 : GL_RGBA8;
+    std::vector<unsigned char> level;
+    for (GLint index = 1; width > 1 || height > 1; ++index) {
+        level = Halve(pixels, width, height, options.channels);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, index, storage, width, height, 0, format(), GL_UNSIGNED_BYTE, level.data());
+        pixels = level.data();
+    }
 }
 
 void Texture2D::Update(int x, int y, int width, int height, const void* pixels) {

@@ -25,6 +25,7 @@ public:
 
 private:
     GLenum format() const { return options.channels == 1 ? GL_RED : GL_RGBA; }
+    void UploadSmallerLevels(int width, int height, const unsigned char* pixels) const;
 
     GLuint id = 0;
     Options options;
