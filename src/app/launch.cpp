@@ -3,6 +3,7 @@
 #include "app/components.h"
 #include "data/user.h"
 #include "engine/assets/templates.h"
+#include "engine/device/preferences.h"
 #include "engine/scene/world.h"
 #include "foundation/game_manager.h"
 #include "services/ads/ads_manager.h"
@@ -37,6 +38,8 @@ void Launch(const LaunchOptions& options) {
     AdsManager::Instance->Init();
     Statics::StageIdx = *options.stage;
     Statics::GameMode = *options.stage == Statics::TimeAttackStageIdx ? GameMode::TimeAttack : GameMode::Scenario;
+    // On the disk before the battle's scene, as the lobby leaves it, and not in the battle's first frame.
+    Preferences::Get().Save();
     World::Get().LoadScene(kBattleScene);
 }
 
