@@ -85,6 +85,7 @@ void Engine::OpenWindow(Window::Kind kind, const std::string& title) {
 void Engine::RunFrame(float realSeconds, Drawing drawing) {
     Systems& s = *systems;
     Time::BeginFrame(realSeconds);
+    s.renderer.BeginFrame();
     const bool wasLoading = s.world.isLoadingScene();
     s.world.SwitchSceneIfDue();
     if (wasLoading) ReturnFreedMemory();

@@ -6,6 +6,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "engine/core/error.h"
+#include "engine/core/files.h"
 
 namespace vantoria {
 namespace {
@@ -58,22 +59,33 @@ class ModelReader {
 public:
     explicit ModelReader(const tinygltf::Model& file) : file(file), meshes(file.meshes.size()) {}
 
-    ModelNode ReadScene() {
-        ModelNode root;
-        for (int index : file.scenes.at(std::max(file.defaultScene, 0)).nodes) {
-            root.children.push_back(ReadNode(index, 0));
-        }
-        return root.children.size() == 1 ? std::move(root.children[0]) : std::move(root);
+    // The model's top without what lies below it, and the nodes that do, at the depth they start from. A scene with
+    // one root is that root; one with several gets an empty node above them.
+    struct Top {
+        ModelNode node;
+        std::vector<int> below;
+        int depth;
+    };
+
+    Top ReadTop() {
+        const std::vector<int>& roots = file.scenes.at(std::max(file.defaultScene, 0)).nodes;
+        if (roots.size() != 1) return {{}, roots, 0};
+        return {ReadNodeAlone(roots.front()), file.nodes.at(roots.front()).children, 1};
+    }
+
+    ModelNode ReadNode(int index, int depth) {
+        if (depth > kDeepestNode) throw Error("its nodes contain themselves");
+        ModelNode node = ReadNodeAlone(index);
+        for (int child : file.nodes.at(index).children) node.children.push_back(ReadNode(child, depth + 1));
+        return node;
     }
 
 private:
-    ModelNode ReadNode(int index, int depth) {
-        if (depth > kDeepestNode) throw Error("its nodes contain themselves");
+    ModelNode ReadNodeAlone(int index) {
         const tinygltf::Node& source = file.nodes.at(index);
         ModelNode node{.name = source.name.empty() ? fmt::format("node{}", index) : source.name};
         ReadPlacement(source, node);
         if (source.mesh >= 0) node.parts = PartsOf(source.mesh);
-        for (int child : source.children) node.children.push_back(ReadNode(child, depth + 1));
         return node;
     }
 
@@ -150,18 +162,73 @@ private:
 }  // namespace
 
 ModelNode ReadModel(const std::filesystem::path& file) {
+    ModelLoading loading(file);
+    while (!loading.Step()) {
+    }
+    return loading.Take();
+}
+
+struct ModelLoading::Reading {
+    std::filesystem::path file;
+    std::optional<std::string> bytes;
     tinygltf::Model model;
-    std::string error, warning;
-    if (!tinygltf::TinyGLTF().LoadBinaryFromFile(&model, &error, &warning, file.string())) {
-        throw Error("{}: {}", file.string(), error.substr(0, error.find('\n')));
+    std::optional<ModelReader> reader;
+    std::optional<ModelReader::Top> top;
+    size_t nextBelow = 0;
+};
+
+ModelLoading::ModelLoading(std::filesystem::path file) : reading(std::make_unique<Reading>()) {
+    reading->file = std::move(file);
+}
+
+ModelLoading::~ModelLoading() = default;
+
+bool ModelLoading::Step() {
+    Reading& r = *reading;
+    if (!r.bytes) {
+        r.bytes = ReadFile(r.file);
+        if (!r.bytes) throw Error("{}: it cannot be read", r.file.string());
+        return false;
     }
     try {
-        return ModelReader(model).ReadScene();
+        if (!r.reader) return ReadLayout(r);
+        return ReadSomeNodes(r);
     } catch (const std::out_of_range&) {
-        throw Error("{}: it refers to a part that it does not hold", file.string());
+        throw Error("{}: it refers to a part that it does not hold", r.file.string());
     } catch (const Error& problem) {
-        throw Error("{}: {}", file.string(), problem.what());
+        throw Error("{}: {}", r.file.string(), problem.what());
     }
+}
+
+bool ModelLoading::ReadLayout(Reading& r) {
+    std::string error, warning;
+    const auto* data = reinterpret_cast<const unsigned char*>(r.bytes->data());
+    if (!tinygltf::TinyGLTF().LoadBinaryFromMemory(
+            &r.model, &error, &warning, data, static_cast<unsigned>(r.bytes->size()), r.file.parent_path().string())) {
+        throw Error("{}", error.substr(0, error.find('\n')));
+    }
+    r.bytes = std::string();  // The model holds its own copy.
+    r.reader.emplace(r.model);
+    r.top = r.reader->ReadTop();
+    return r.top->below.empty();
+}
+
+bool ModelLoading::ReadSomeNodes(Reading& r) {
+    // A terrain's chunks take a few hundredths of a millisecond each.
+    constexpr size_t kNodesAStep = 16;
+    const size_t end = std::min(r.nextBelow + kNodesAStep, r.top->below.size());
+    for (; r.nextBelow < end; ++r.nextBelow) {
+        r.top->node.children.push_back(r.reader->ReadNode(r.top->below[r.nextBelow], r.top->depth));
+    }
+    return r.nextBelow == r.top->below.size();
+}
+
+bool ModelLoading::isReadingNodes() const {
+    return reading->reader.has_value();
+}
+
+ModelNode ModelLoading::Take() {
+    return std::move(reading->top->node);
 }
 
 }  // namespace vantoria

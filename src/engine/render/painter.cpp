@@ -41,6 +41,24 @@ void SetStateFor(const Material& material) {
 
 Painter::Painter() : isSoftware_(IsSoftwareRasteriser()), effectShapes(PaintEffectShapes, {.mipmaps = true}) {}
 
+void Painter::BeginFrame() {
+    mayBeLate = newWorkDeadline && !hasBroughtNew;
+    newWorkDeadline.reset();
+    hasLeftOutNewWork = hasBroughtNew = false;
+}
+
+bool Painter::MayBringNew(NewWork work) {
+    if (!newWorkDeadline) return true;
+    const bool isInTime = std::chrono::steady_clock::now() <= *newWorkDeadline;
+    const bool mayGo = hasBroughtNew ? work == NewWork::Small && isInTime : isInTime || mayBeLate;
+    if (!mayGo) {
+        hasLeftOutNewWork = true;
+        return false;
+    }
+    hasBroughtNew = true;
+    return true;
+}
+
 void Painter::Paint(const FrameValues& frame, GLuint framebuffer, glm::ivec4 viewport) {
     frameBuffer.Upload(std::span(&frame, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer.id());
@@ -77,9 +95,14 @@ void Painter::PaintShadows(Entries entries) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
+    // The caster's first call builds its shader: new work as much as a mesh is.
     for (size_t first = 0, count = 0; first < entries.size(); first += count) {
         count = RunLength(entries, first);
-        if (entries[first]->shadowed) DrawInstances(*entries[first]->mesh, first, count);
+        const Mesh& mesh = *entries[first]->mesh;
+        if (!entries[first]->shadowed) continue;
+        if ((!mesh.isOnGpu() || !hasCastShadows) && !MayBringNew()) continue;
+        DrawInstances(mesh, first, count);
+        hasCastShadows = true;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -91,10 +114,7 @@ void Painter::PaintMeshes(Entries entries) {
         count = RunLength(entries, first);
         if (!entry.shows) continue;
         const bool isNew = !entry.mesh->isOnGpu() || !entry.material->isOnGpu(entry.shadowed);
-        if (isNew && newWorkDeadline && std::chrono::steady_clock::now() > *newWorkDeadline) {
-            hasLeftOutNewWork = true;
-            continue;
-        }
+        if (isNew && !MayBringNew()) continue;
         if (!previous || previous->material != entry.material || previous->shadowed != entry.shadowed) {
             SetStateFor(*entry.material);
             entry.material->Apply(entry.shadowed);
@@ -119,7 +139,9 @@ void Painter::DrawInstances(const Mesh& mesh, size_t first, size_t count) {
 void Painter::PaintEffects() {
     using Corner = EffectBatch::Corner;
     const std::span<const Corner> corners = list.effects().Sorted();
-    if (corners.empty()) return;
+    // The first call paints the shapes and builds the shader.
+    if (corners.empty() || (!hasPaintedEffects && !MayBringNew(NewWork::Large))) return;
+    hasPaintedEffects = true;
 
     const bool isNewLayout = effectLayout.Bind();
     effectCorners.Upload(corners, GL_STREAM_DRAW);

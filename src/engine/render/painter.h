@@ -23,7 +23,17 @@ public:
     // Paints the list into that part of the framebuffer, whose depth is clear.
     void Paint(const FrameValues& frame, GLuint framebuffer, glm::ivec4 viewport);
 
-    // When set, what would first have to be brought to the GPU is left out once this time has passed, and noted.
+    // A large new thing (a whole file to read, the driver's first stretch of a picture) goes only as a frame's first,
+    // so that no frame holds two.
+    enum class NewWork { Small, Large };
+
+    // Forgets the last frame's deadline and what it left out.
+    void BeginFrame();
+    // Whether something new may still be brought to the GPU; when not, it is noted as left out. A hidden frame that
+    // brought nothing new lets the next one bring one thing however late, so that a slow machine gets there too.
+    bool MayBringNew(NewWork work = NewWork::Small);
+
+    // When set, what would first have to be brought to the GPU is left out once this time has passed.
     std::optional<std::chrono::steady_clock::time_point> newWorkDeadline;
     bool hasLeftOutNewWork = false;
 
@@ -54,6 +64,11 @@ private:
 
     gl::ShadowMap shadowMap;
     gl::Program shadowCaster{"shadow_caster"};
+
+    bool hasBroughtNew = false;  // In this frame.
+    bool mayBeLate = false;      // Its first new thing.
+    bool hasCastShadows = false;
+    bool hasPaintedEffects = false;
 
     gl::Program effectProgram{"effects"};
     Texture effectShapes;

@@ -9,7 +9,7 @@ namespace vantoria {
 namespace {
 
 constexpr int kSamples = 4;
-// What a frame behind a loading screen may spend on bringing new things to the GPU. Frames stay shorter than the
+// How long into a frame behind a loading screen new things may still be brought to the GPU. Frames stay well under the
 // longest that the clock counts in full, so a wait there takes its own time.
 constexpr std::chrono::milliseconds kNewWorkPerHiddenFrame{30};
 // A shadow area is worth its map while it is within this many of its radii.
@@ -75,6 +75,10 @@ bool Renderer::hasNewWorkLeft() const {
     return painter_ && painter_->hasLeftOutNewWork;
 }
 
+bool Renderer::HasTimeForNewWork(bool isLarge) {
+    return !painter_ || painter_->MayBringNew(isLarge ? Painter::NewWork::Large : Painter::NewWork::Small);
+}
+
 Painter& Renderer::painter() {
     if (!painter_) painter_ = std::make_unique<Painter>();
     return *painter_;
@@ -94,6 +98,7 @@ Bitmap Renderer::Capture() {
 }
 
 Bitmap Renderer::Capture(const Camera& camera, glm::ivec2 size) {
+    painter().newWorkDeadline.reset();  // A picture asked for is wanted whole.
     const GLuint output = painter().capture.Prepare(size, 0);
     const GLuint scene = painter().scene.Prepare(size, kSamples);
     glBindFramebuffer(GL_FRAMEBUFFER, scene);
@@ -109,22 +114,18 @@ Bitmap Renderer::Capture(const Camera& camera, glm::ivec2 size) {
 void Renderer::DrawFrame(unsigned output, bool multisampled) {
     counts_ = {};
     lastDrawnFrame = Time::frameCount();
-    painter().hasLeftOutNewWork = false;
-    painter().newWorkDeadline.reset();
-    if (isSceneHidden) painter().newWorkDeadline = std::chrono::steady_clock::now() + kNewWorkPerHiddenFrame;
+    painter().BeginFrame();
+    if (isSceneHidden) {
+        painter().newWorkDeadline = frameBegan.value_or(std::chrono::steady_clock::now()) + kNewWorkPerHiddenFrame;
+    }
     const glm::ivec2 size = Screen::Get().size();
     const glm::ivec2 sceneSize = glm::max(glm::round(Vec2(size) * Screen::Get().renderScale()), 1.0F);
     if (cameras.empty() || (!multisampled && sceneSize == size)) {
         DrawCameras(output, size);
     } else {
-        GLuint scene = painter().scene.Prepare(sceneSize, multisampled ? kSamples : 0);
+        const GLuint scene = painter().scene.Prepare(sceneSize, multisampled ? kSamples : 0);
         DrawCameras(scene, sceneSize);
-        if (multisampled) {
-            const GLuint resolved = painter().resolved.Prepare(sceneSize, 0);
-            gl::Blit(scene, sceneSize, resolved, sceneSize);
-            scene = resolved;
-        }
-        gl::Blit(scene, sceneSize, output, size);
+        StretchToOutput(scene, sceneSize, multisampled, output, size);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, output);
@@ -135,6 +136,20 @@ void Renderer::DrawFrame(unsigned output, bool multisampled) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (overlay) overlay();
     glDisable(GL_SCISSOR_TEST);
+}
+
+// The driver builds its own shaders for the first stretch. Behind a loading screen nothing of it shows, so that can
+// wait for a frame with the time.
+void Renderer::StretchToOutput(unsigned scene, glm::ivec2 sceneSize, bool multisampled, unsigned output,
+                               glm::ivec2 size) {
+    if (!hasStretched && !painter().MayBringNew(Painter::NewWork::Large)) return;
+    hasStretched = true;
+    if (multisampled) {
+        const GLuint resolved = painter().resolved.Prepare(sceneSize, 0);
+        gl::Blit(scene, sceneSize, resolved, sceneSize);
+        scene = resolved;
+    }
+    gl::Blit(scene, sceneSize, output, size);
 }
 
 void Renderer::DrawCameras(unsigned target, glm::ivec2 size) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -47,6 +49,12 @@ public:
     bool isSceneHidden = false;
     // Whether the last frame drawn left something new out for want of time: a loading screen may wait for it.
     bool hasNewWorkLeft() const;
+    // Marks the start of a frame: a hidden frame's time for new work counts from here, so that the whole frame stays
+    // short, whatever came before its drawing.
+    void BeginFrame() { frameBegan = std::chrono::steady_clock::now(); }
+    // For what is drawn, while it is drawn: whether there is time left in this frame to bring something new to the
+    // GPU or to read it for that. When there is not, the frame notes that it left work out.
+    bool HasTimeForNewWork(bool isLarge = false);
     // Whether frames are being drawn: the one before this one was.
     bool isDrawing() const { return lastDrawnFrame + 1 >= Time::frameCount(); }
 
@@ -74,6 +82,7 @@ private:
     Sphere ShadowSphereFor(const View& view) const;
     void DrawFrame(unsigned output, bool multisampled);
     void DrawCameras(unsigned target, glm::ivec2 size);
+    void StretchToOutput(unsigned scene, glm::ivec2 sceneSize, bool multisampled, unsigned output, glm::ivec2 size);
     void DrawCamera(const Camera& camera, unsigned target, glm::ivec4 viewport);
 
     struct Lingerer {
@@ -88,6 +97,8 @@ private:
     std::unique_ptr<Painter> painter_;
     Counts counts_;
     int64_t lastDrawnFrame = -2;
+    bool hasStretched = false;
+    std::optional<std::chrono::steady_clock::time_point> frameBegan;
     uint32_t effectSeed = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gltf.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/type.h"
 #include "engine/scenery/endless.h"
 
@@ -135,10 +136,22 @@ bool Terrain::Hides(Vec3 from, Vec3 direction) const {
     return false;
 }
 
-// The meshes wait for the first drawn frame, so that a battle without a display never reads them.
-void Terrain::LoadChunks() {
+// The meshes wait for the first drawn frame, so that a battle without a display never reads them. Behind a loading
+// screen the file is read a share a frame, as the frame's time allows.
+bool Terrain::LoadChunks() {
+    if (hasChunks) return true;
+    if (!loading) loading = std::make_shared<ModelLoading>(Locate(files + ".glb"));
+    while (Renderer::Get().HasTimeForNewWork(!loading->isReadingNodes())) {
+        if (!loading->Step()) continue;
+        MakeChunks(loading->Take());
+        loading.reset();
+        return hasChunks = true;
+    }
+    return false;
+}
+
+void Terrain::MakeChunks(const ModelNode& model) {
     std::map<std::string, std::shared_ptr<Mesh>> farMeshes;
-    const ModelNode model = ReadModel(Locate(files + ".glb"));
     for (const ModelNode& node : model.children) {
         if (node.name.ends_with(kFarEnding) && !node.parts.empty()) {
             node.parts.front().mesh->KeepVerticesOnGpuOnly();
@@ -163,7 +176,7 @@ void Terrain::LoadChunks() {
 }
 
 void Terrain::Draw(DrawList& list) {
-    if (chunks.empty()) LoadChunks();
+    if (!LoadChunks()) return;
     const View& view = list.view();
     for (const Chunk& chunk : chunks) {
         const float range = chunk.isDetail ? kDetailRange : kLandRange;

@@ -6,6 +6,8 @@ namespace vantoria {
 
 class Mesh;
 class MeshCollider;
+class ModelLoading;
+struct ModelNode;
 struct HeightField;
 
 // The land of a background, with all that stands on it. It repeats without end, and belongs at the origin, unturned.
@@ -41,9 +43,12 @@ private:
     void CheckAsset(AssetCheck& check) const;
 
     const std::shared_ptr<const HeightField>& field() const;
-    void LoadChunks();
+    bool LoadChunks();
+    void MakeChunks(const ModelNode& model);
 
     mutable std::shared_ptr<const HeightField> field_;
+    std::shared_ptr<ModelLoading> loading;  // Until the chunks are made.
+    bool hasChunks = false;
     std::vector<Chunk> chunks;
 };
 
