@@ -193,6 +193,30 @@ TEST_F(Drawing, AModelComesInFacingForwardAndRightSideOut) {
     EXPECT_GT(dot(cross(corner(1) - corner(0), corner(2) - corner(0)), corner(0)), 0);
 }
 
+TEST_F(Drawing, AModelReadAShareAStepEndsAsTheWholeOne) {
+    const std::filesystem::path file = *Assets::Get().Locate("terrain/isles.glb");
+    const ModelNode whole = ReadModel(file);
+    ModelLoading loading(file);
+    int steps = 1;
+    while (!loading.Step()) ++steps;
+    const ModelNode read = loading.Take();
+
+    EXPECT_GT(steps, 10);
+    ASSERT_EQ(read.children.size(), whole.children.size());
+    for (size_t i = 0; i < whole.children.size(); ++i) {
+        const ModelNode& chunk = read.children[i];
+        EXPECT_EQ(chunk.name, whole.children[i].name);
+        ASSERT_EQ(chunk.parts.size(), whole.children[i].parts.size()) << chunk.name;
+        for (size_t part = 0; part < chunk.parts.size(); ++part) {
+            const Geometry& geometry = chunk.parts[part].mesh->geometry();
+            const Geometry& expected = whole.children[i].parts[part].mesh->geometry();
+            EXPECT_EQ(geometry.indices, expected.indices) << chunk.name;
+            ASSERT_EQ(geometry.vertices.size(), expected.vertices.size()) << chunk.name;
+            EXPECT_EQ(geometry.vertices.back().position, expected.vertices.back().position) << chunk.name;
+        }
+    }
+}
+
 TEST_F(Drawing, ADamagedModelIsAnErrorNotACrash) {
     const std::string whole = Assets::Get().Read("models/mine.glb");
     std::string overlong = whole;

@@ -4,17 +4,14 @@
 #include <vector>
 
 namespace vantoria::gl {
-namespace {
 
-// The next level down: each texel the mean of the four above it, the last row or column taken twice where the size is
-// odd.
-std::vector<unsigned char> Halve(const unsigned char* pixels, int width, int height, int channels) {
+std::vector<unsigned char> HalvedTexels(const unsigned char* pixels, int width, int height, int channels) {
     const int newWidth = std::max(width / 2, 1);
     const int newHeight = std::max(height / 2, 1);
     std::vector<unsigned char> half(static_cast<size_t>(newWidth) * newHeight * channels);
     const auto at = [&](int x, int y, int c) {
-        return static_cast<int>(
-            pixels[(static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * channels + c]);
+        const size_t texel = static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1);
+        return static_cast<int>(pixels[texel * channels + c]);
     };
     for (int y = 0; y < newHeight; ++y) {
         for (int x = 0; x < newWidth; ++x) {
@@ -28,8 +25,6 @@ std::vector<unsigned char> Halve(const unsigned char* pixels, int width, int hei
     }
     return half;
 }
-
-}  // namespace
 
 Texture2D::~Texture2D() {
     if (id != 0) glDeleteTextures(1, &id);
@@ -57,7 +52,7 @@ void Texture2D::UploadSmallerLevels(int width, int height, const unsigned char* 
     const GLint storage = options.channels == 1 ? GL_R8 : GL_RGBA8;
     std::vector<unsigned char> level;
     for (GLint index = 1; width > 1 || height > 1; ++index) {
-        level = Halve(pixels, width, height, options.channels);
+        level = HalvedTexels(pixels, width, height, options.channels);
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
         glTexImage2D(GL_TEXTURE_2D, index, storage, width, height, 0, format(), GL_UNSIGNED_BYTE, level.data());

@@ -2,7 +2,13 @@
 
 #include <GLES3/gl3.h>
 
+#include <vector>
+
 namespace vantoria::gl {
+
+// The next smaller level of a picture of tightly packed bytes: each texel the mean of the four above it. An odd size
+// leaves its last row or column out, as the level's size does; a picture one texel high or wide keeps that one.
+std::vector<unsigned char> HalvedTexels(const unsigned char* pixels, int width, int height, int channels);
 
 class Texture2D {
 public:

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/assets/templates.h"
+#include "engine/render/renderer.h"
+#include "support/test_engine.h"
+
+namespace vantoria {
+namespace {
+
+// Behind a loading screen a frame stops bringing new things to the GPU once its time is spent, so that a wait there
+// is counted in full; what is left comes in later frames.
+class BehindALoadingScreen : public testing::Test {
+protected:
+    BehindALoadingScreen() {
+        engine.Spawn(R"({"position": [0, 300, -400], "rotation": [20, 0, 0], "Camera": {}})");
+        for (const char* model : {"models/mine.glb", "models/bomb.glb", "models/missile.glb"}) {
+            Templates::Get().Load(model).Instantiate({{0, 290, -300}, {}});
+        }
+        Renderer::Get().isSceneHidden = true;
+    }
+
+    // A frame whose time went on what came before its drawing.
+    static void DrawLate() {
+        Renderer::Get().BeginFrame();
+        std::this_thread::sleep_for(kMoreThanAFramesTime);
+        Engine::Get().Draw();
+    }
+
+    static constexpr std::chrono::milliseconds kMoreThanAFramesTime{40};
+    TestEngine engine;
+};
+
+TEST_F(BehindALoadingScreen, ALateFrameBringsOneNewThingOnlyAfterOneThatBroughtNothing) {
+    // However slow the machine, every other frame brings something.
+    for (const int drawCalls : {0, 1, 1, 2, 2, 3}) {
+        DrawLate();
+        EXPECT_EQ(Renderer::Get().counts().drawCalls, drawCalls);
+    }
+}
+
+TEST_F(BehindALoadingScreen, TheLandAndAllElseArriveOverSeveralFramesAndThenWhole) {
+    Templates::Get().Load("Bgs/isles").Instantiate();
+    engine.RunFrames(1);
+
+    int frames = 0;
+    do {
+        Engine::Get().RunFrame(1.0F / 60, Engine::Drawing::On);
+    } while (Renderer::Get().hasNewWorkLeft() && ++frames < 600);
+    EXPECT_GE(frames, 3) << "the land's file and its layout are read in frames of their own";
+    const Renderer::Counts hidden = Renderer::Get().counts();
+
+    Renderer::Get().isSceneHidden = false;
+    Engine::Get().Draw();
+    EXPECT_FALSE(Renderer::Get().hasNewWorkLeft());
+    EXPECT_EQ(hidden.drawCalls, Renderer::Get().counts().drawCalls);
+    EXPECT_EQ(hidden.triangles, Renderer::Get().counts().triangles);
+    EXPECT_GT(hidden.triangles, 10000) << "the land is drawn";
+}
+
+}  // namespace
+}  // namespace vantoria
