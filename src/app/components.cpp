@@ -3,6 +3,7 @@
 #include "app/developer/art_aids.h"
 #include "app/developer/test_mode.h"
 #include "app/developer/trials.h"
+#include "app/intro_curtain.h"
 #include "app/intro_manager.h"
 #include "battle/components.h"
 #include "combat/components.h"
@@ -25,7 +26,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterCombatComponents(registry);
     RegisterBattleComponents(registry);
     RegisterLobbyComponents(registry);
-    registry.Add<IntroManager>();
+    registry.Add<IntroManager, IntroCurtain>();
     registry.Add<DeveloperOnly, TestMode, ClickAndHide, GameTest, Test, TestCompression, IconMaker, AStarPoint>();
 }
 
