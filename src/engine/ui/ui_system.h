@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/core/system.h"
 
 namespace vantoria {
 
 class ElementList;
+class RectTransform;
 class UiPainter;
 class PointerRouter;
 class UiRenderer;
@@ -25,20 +27,24 @@ public:
 
     // For Engine's frame.
     void HandleInput();
-    // Collects the frame's triangles; this half of drawing needs no graphics context.
-    const UiPainter& Paint();
+    // Collects the frame's triangles; this half of drawing needs no graphics context. Behind a loading screen, what
+    // lies under it may be left for a later frame.
+    const UiPainter& Paint(bool mayLeaveCoveredOut = false);
 
     ElementList& elements() { return *elements_; }
     PointerRouter& pointers() { return *pointers_; }
 
 private:
     void Draw();
-    void PaintElements();
+    void PaintElements(bool mayLeaveCoveredOut);
 
     std::unique_ptr<ElementList> elements_;
     std::unique_ptr<PointerRouter> pointers_;
     std::unique_ptr<UiPainter> painter;
     std::unique_ptr<UiRenderer> renderer;
+    // The plate that last covered the screen, and how many of the elements under it have been painted once.
+    Ref<RectTransform> cover;
+    size_t coveredReady = 0;
 };
 
 }  // namespace vantoria

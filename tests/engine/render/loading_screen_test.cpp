@@ -59,5 +59,33 @@ TEST_F(BehindALoadingScreen, TheLandAndAllElseArriveOverSeveralFramesAndThenWhol
     EXPECT_GT(hidden.triangles, 10000) << "the land is drawn";
 }
 
+// The screens under a loading screen read their pictures and glyphs a share a frame; the loading screen itself and what
+// lies over it show from the first frame.
+TEST(UnderALoadingScreen, TheInterfaceComesAShareAFrameAndThenWhole) {
+    TestEngine engine;
+    engine.Spawn(R"({"Canvas": {}, "children": [
+        {"size": 400, "sprite": "icons/plane2"}, {"size": 300, "sprite": "icons/gold"},
+        {"size": [600, 80], "text": "Under the loading screen", "fontSize": 48},
+        {"name": "loading", "sprite": {"fill": ["#12284A", "#060D1A"]}},
+        {"size": 200, "sprite": "icons/ruby"}]})");
+    Renderer::Get().isSceneHidden = true;
+
+    std::vector<int> triangles;
+    do {
+        Renderer::Get().BeginFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        Engine::Get().Draw();
+        triangles.push_back(Renderer::Get().counts().triangles);
+    } while (Renderer::Get().hasNewWorkLeft() && triangles.size() < 20);
+    EXPECT_GE(triangles.size(), 3U);
+    EXPECT_GT(triangles.front(), 2) << "the loading screen and what is over it";
+    EXPECT_LT(triangles.front(), triangles.back());
+
+    Renderer::Get().isSceneHidden = false;
+    Engine::Get().Draw();
+    EXPECT_EQ(Renderer::Get().counts().triangles, triangles.back());
+    EXPECT_FALSE(Renderer::Get().hasNewWorkLeft());
+}
+
 }  // namespace
 }  // namespace vantoria
