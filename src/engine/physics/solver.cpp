@@ -73,6 +73,8 @@ void Solver::Add(Fixture& fixture) {
         Leave(*fixture.carrier);
         return;
     }
+    // What meets no layer can touch nothing, and would only crowd Bullet's search for pairs.
+    if (LayersMeeting(fixture) == 0) return;
     btCollisionObject& obstacle = fixture.obstacle;
     obstacle.setCollisionShape(&fixture.shape->solid());
     obstacle.setWorldTransform(ToBullet(fixture.pose));
