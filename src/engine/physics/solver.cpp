@@ -179,10 +179,8 @@ Vec3 Solver::StopAtObstacles(const Body& body, Vec3 move, const Space& space) co
     const float radius = part.shape->innerRadius();
     if (length(move) <= kSafeMove * radius) return move;
 
-    const LayerMask layers = LayersMeeting(part);
     const Sweep sweep{part.pose.position, Normalized(move), length(move), kCore * radius};
-    const auto hit =
-        space.Cast(sweep, [layers](const Fixture& other) { return !other.carrier && (other.layerBit & layers); });
+    const auto hit = space.Cast(sweep, LayersMeeting(part), Space::Reach::StillOnly);
     return hit ? sweep.direction * hit->distance : move;
 }
 
