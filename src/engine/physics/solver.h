@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/cell_broadphase.h"
 #include "engine/physics/space.h"
 
 namespace vantoria::collision {
@@ -51,7 +52,7 @@ private:
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    CellBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraintSolver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraintSolver, &configuration};
     btEmptyShape noShape;
