@@ -62,6 +62,19 @@ void Solver::SetLayersCollide(int first, int second, bool collide) {
 void Solver::Remove(Body& body) {
     Leave(body);
     std::erase(bodies, &body);
+    bodiesChanged = true;
+}
+
+// Kinematic bodies are many (every target sphere has one) and are moved by scripts alone: a step need not visit them.
+void Solver::SortOutMoving() {
+    moving.clear();
+    for (Body* body : bodies) {
+        if (body->owner.isKinematic()) {
+            Leave(*body);
+        } else {
+            moving.push_back(body);
+        }
+    }
 }
 
 void Solver::Add(Fixture& fixture) {
@@ -125,15 +138,15 @@ void Solver::Enter(Body& body) {
 }
 
 void Solver::Step(float seconds, const Space& space) {
-    for (Body* body : bodies) Launch(*body, seconds);
+    if (std::exchange(bodiesChanged, false)) SortOutMoving();
+    for (Body* body : moving) Launch(*body, seconds);
     world.stepSimulation(seconds, /*maxSubSteps=*/0);
     CollectTouches();
-    for (Body* body : bodies) Land(*body, space);
+    for (Body* body : moving) Land(*body, space);
 }
 
 void Solver::Launch(Body& body, float seconds) {
     Rigidbody& owner = body.owner;
-    if (owner.isKinematic()) return Leave(body);
 
     const Vec3 moves = FreeAxes(owner.freezePosition);
     const Vec3 turns = FreeAxes(owner.freezeRotation);

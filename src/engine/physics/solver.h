@@ -33,8 +33,13 @@ public:
     void SetLayersCollide(int first, int second, bool collide);
     LayerMask LayersMeeting(const Fixture& fixture) const { return meets[fixture.collider.object().layer()]; }
 
-    void Add(Body& body) { bodies.push_back(&body); }
+    void Add(Body& body) {
+        bodies.push_back(&body);
+        bodiesChanged = true;
+    }
     void Remove(Body& body);
+    // A body that turns kinematic leaves Bullet's world at the next step, and one that stops being it enters again.
+    void NoteKinematic() { bodiesChanged = true; }
     void Add(Fixture& fixture);
     void Move(Fixture& fixture);
     void Remove(Fixture& fixture);
@@ -43,6 +48,7 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
 
 private:
+    void SortOutMoving();
     void Enter(Body& body);
     void Leave(Body& body);
     void Launch(Body& body, float seconds);
@@ -58,6 +64,8 @@ private:
     btEmptyShape noShape;
     std::array<LayerMask, kLayerCount> meets;
     std::vector<Body*> bodies;
+    std::vector<Body*> moving;  // Those of the bodies that are not kinematic, in the same order.
+    bool bodiesChanged = false;
     std::vector<Touch> touches_;
 };
 
