@@ -195,7 +195,9 @@ void CellBroadphase::FindAgainstStill() {
     for (Proxy* proxy : moving) findFor(proxy);
 }
 
+// Most candidates are pairs already listed; only the new ones need sorting.
 void CellBroadphase::AddCandidates(btDispatcher*) {
+    std::erase_if(candidates, [&](const Candidate& pair) { return pairs.findPair(pair.first, pair.second); });
     const auto ids = [](const Candidate& pair) { return std::pair{pair.first->m_uniqueId, pair.second->m_uniqueId}; };
     std::ranges::sort(candidates, {}, ids);
     const auto last = std::ranges::unique(candidates, {}, ids);
