@@ -122,6 +122,7 @@ void Solver::Enter(Body& body) {
     rigid.setUserPointer(&body);
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigid.forceActivationState(DISABLE_DEACTIVATION);
+    body.mainPart = nullptr;
     if (body.parts.empty()) {
         rigid.setCollisionShape(&noShape);
         world.addRigidBody(&rigid, 0, 0);
@@ -134,7 +135,10 @@ void Solver::Enter(Body& body) {
         body.compound.recalculateLocalAabb();
         rigid.setCollisionShape(&body.compound);
     }
-    world.addRigidBody(&rigid, MainPart(body).layerBit, LayersMeeting(MainPart(body)));
+    body.mainPart = &MainPart(body);
+    body.mainRadius = body.mainPart->shape->innerRadius();
+    body.meets = LayersMeeting(*body.mainPart);
+    world.addRigidBody(&rigid, body.mainPart->layerBit, body.meets);
 }
 
 void Solver::Step(float seconds, const Space& space) {
@@ -187,13 +191,12 @@ void Solver::Land(Body& body, const Space& space) {
 // first thing on its path instead, and the next step treats that as any other contact.
 Vec3 Solver::StopAtObstacles(const Body& body, Vec3 move, const Space& space) const {
     constexpr float kSafeMove = 0.5F, kCore = 0.8F;  // Both as fractions of its radius.
-    if (body.parts.empty()) return move;
-    const Fixture& part = MainPart(body);
-    const float radius = part.shape->innerRadius();
+    if (!body.mainPart) return move;
+    const float radius = body.mainRadius;
     if (length(move) <= kSafeMove * radius) return move;
 
-    const Sweep sweep{part.pose.position, Normalized(move), length(move), kCore * radius};
-    const auto hit = space.Cast(sweep, LayersMeeting(part), Space::Reach::StillOnly);
+    const Sweep sweep{body.mainPart->pose.position, Normalized(move), length(move), kCore * radius};
+    const auto hit = space.Cast(sweep, body.meets, Space::Reach::StillOnly);
     return hit ? sweep.direction * hit->distance : move;
 }
 

@@ -14,6 +14,11 @@ struct Body {
     btCompoundShape compound{/*enableDynamicAabbTree=*/false};
     btRigidBody rigid{1, nullptr, &compound};
     Vec3 velocityBefore;  // As it went into the last step.
+
+    // Of the largest part, as it was when the body last entered Bullet's world, which it does after each change.
+    const Fixture* mainPart = nullptr;
+    float mainRadius = 0;
+    LayerMask meets = 0;
 };
 
 // Two solids that touched in a step.
