@@ -198,10 +198,12 @@ void CellBroadphase::FindAgainstStill() {
 // Most candidates are pairs already listed; only the new ones need sorting.
 void CellBroadphase::AddCandidates(btDispatcher*) {
     std::erase_if(candidates, [&](const Candidate& pair) { return pairs.findPair(pair.first, pair.second); });
-    const auto ids = [](const Candidate& pair) { return std::pair{pair.first->m_uniqueId, pair.second->m_uniqueId}; };
-    std::ranges::sort(candidates, {}, ids);
-    const auto last = std::ranges::unique(candidates, {}, ids);
-    candidates.erase(last.begin(), last.end());
+    const auto byIds = [](const Candidate& a, const Candidate& b) {
+        return std::pair{a.first->m_uniqueId, a.second->m_uniqueId} <
+               std::pair{b.first->m_uniqueId, b.second->m_uniqueId};
+    };
+    std::sort(candidates.begin(), candidates.end(), byIds);
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     for (const auto& [first, second] : candidates) pairs.addOverlappingPair(first, second);
 }
 
