@@ -38,8 +38,9 @@ public:
     // Each as the numbers of its two proxies, in the order of the list.
     std::vector<std::pair<int, int>> Pairs() {
         broadphase.calculateOverlappingPairs(&dispatcher);
-        std::vector<std::pair<int, int>> found;
         const btBroadphasePairArray& array = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+        std::vector<std::pair<int, int>> found;
+        found.reserve(array.size());
         for (int i = 0; i < array.size(); ++i) found.emplace_back(Id(*array[i].m_pProxy0), Id(*array[i].m_pProxy1));
         return found;
     }
