@@ -123,6 +123,8 @@ void Solver::Enter(Body& body) {
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigid.forceActivationState(DISABLE_DEACTIVATION);
     body.mainPart = nullptr;
+    body.inertiaMass = -1;
+    body.inertia = {1, 1, 1};
     if (body.parts.empty()) {
         rigid.setCollisionShape(&noShape);
         world.addRigidBody(&rigid, 0, 0);
@@ -165,9 +167,12 @@ void Solver::Launch(Body& body, float seconds) {
         body.compound.updateChildTransform(i, PlaceOnBody(*body.parts[i], body), i + 1 == std::ssize(body.parts));
     }
 
-    btVector3 inertia{1, 1, 1};
-    if (!body.parts.empty()) rigid.getCollisionShape()->calculateLocalInertia(owner.mass, inertia);
-    rigid.setMassProps(owner.mass, inertia);
+    const bool isCompound = rigid.getCollisionShape() == &body.compound;
+    if (!body.parts.empty() && (isCompound || owner.mass != body.inertiaMass)) {
+        rigid.getCollisionShape()->calculateLocalInertia(owner.mass, body.inertia);
+        body.inertiaMass = owner.mass;
+    }
+    rigid.setMassProps(owner.mass, body.inertia);
     rigid.updateInertiaTensor();
     rigid.setFriction(owner.friction);
     rigid.setLinearFactor(ToBullet(moves));

@@ -19,6 +19,9 @@ struct Body {
     const Fixture* mainPart = nullptr;
     float mainRadius = 0;
     LayerMask meets = 0;
+    // A single shape's inertia changes only with the mass; a compound's follows its parts, which may move on it.
+    float inertiaMass = -1;
+    btVector3 inertia{1, 1, 1};
 };
 
 // Two solids that touched in a step.
