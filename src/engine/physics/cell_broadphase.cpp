@@ -1,7 +1,9 @@
 #include "engine/physics/cell_broadphase.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
 
 namespace vantoria::collision {
 namespace {

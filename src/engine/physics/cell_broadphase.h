@@ -8,11 +8,11 @@
 namespace vantoria::collision {
 
 // Finds the pairs of boxes that touch, for Bullet's world. Moving bodies are sorted into a grid of equal cells, so that
-// a body costs the same in a crowd of planes as alone; still things keep a tree of boxes, which each moving body
-// asks. Two still things never make a pair: neither would move to meet the other.
+// finding a body's pairs costs the same in a crowd of planes as alone; still things keep a tree of boxes, which each
+// moving body asks. Two still things never make a pair: neither would move to meet the other.
 //
-// Pairs enter the list in the order of their proxies' numbers, which follow the order of creation and never memory or
-// hashing, so that the same battle solves its contacts in the same order.
+// New pairs enter the list in the order of their proxies' numbers, which follow the order of creation and never memory
+// or hashing, so that the same battle solves its contacts in the same order.
 class CellBroadphase : public btBroadphaseInterface {
 public:
     CellBroadphase();
