@@ -91,9 +91,9 @@ void Encounters::KeepRestingPairs(const Space& space) {
 }
 
 void Encounters::CollectInside(const Fixture& trigger, LayerMask layers, const Space& space) {
-    space.ForEachNear(trigger.leaf->volume, [&](const Fixture& other) {
+    space.ForEachNear(trigger.leaf->volume, layers, [&](const Fixture& other) {
         // The same body on both sides is either one thing, or no body at all.
-        if (other.body == trigger.body || !(other.layerBit & layers) || !Overlap(trigger, other)) return;
+        if (other.body == trigger.body || !Overlap(trigger, other)) return;
         current.emplace_back(PairOf(trigger, other)).isTrigger = true;
     });
 }

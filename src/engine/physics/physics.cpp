@@ -12,9 +12,8 @@ namespace {
 template <class Visit>
 void ForEachTouching(Space& space, Vec3 center, float radius, LayerMask layers, Visit visit) {
     space.Refresh();
-    space.ForEachNear(btDbvtVolume::FromCR(ToBullet(center), radius), [&](const Fixture& fixture) {
-        const bool counts = (fixture.layerBit & layers) && !fixture.collider.isTrigger();
-        if (counts && fixture.shape->Touches(fixture.ToOwn(center), radius)) visit(fixture);
+    space.ForEachNear(btDbvtVolume::FromCR(ToBullet(center), radius), layers, [&](const Fixture& fixture) {
+        if (!fixture.collider.isTrigger() && fixture.shape->Touches(fixture.ToOwn(center), radius)) visit(fixture);
     });
 }
 
@@ -49,7 +48,7 @@ std::optional<RayHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direct
     if (!(length > 0 && SqrLength(sweep.direction) > 0 && std::isfinite(SqrLength(origin)))) return std::nullopt;
 
     space->Refresh();
-    const auto hit = space->Cast(sweep, [layers](const Fixture& fixture) { return fixture.layerBit & layers; });
+    const auto hit = space->Cast(sweep, layers, Space::Reach::Everything);
     if (!hit) return std::nullopt;
     Collider& collider = hit->fixture->collider;
     return RayHit{hit->point, hit->normal, hit->distance, collider, collider.object()};

@@ -55,6 +55,7 @@ void Rigidbody::RefitColliders(const Object& from) {
 
 void Rigidbody::SetKinematic(bool kinematic) {
     if (std::exchange(isKinematic_, kinematic) == kinematic) return;
+    Physics::Get().solver->NoteKinematic();
     ComeToRest();
     RefitColliders(object());
 }

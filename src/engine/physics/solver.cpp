@@ -62,6 +62,19 @@ void Solver::SetLayersCollide(int first, int second, bool collide) {
 void Solver::Remove(Body& body) {
     Leave(body);
     std::erase(bodies, &body);
+    bodiesChanged = true;
+}
+
+// Kinematic bodies are many (every target sphere has one) and are moved by scripts alone: a step need not visit them.
+void Solver::SortOutMoving() {
+    moving.clear();
+    for (Body* body : bodies) {
+        if (body->owner.isKinematic()) {
+            Leave(*body);
+        } else {
+            moving.push_back(body);
+        }
+    }
 }
 
 void Solver::Add(Fixture& fixture) {
@@ -73,6 +86,8 @@ void Solver::Add(Fixture& fixture) {
         Leave(*fixture.carrier);
         return;
     }
+    // What meets no layer can touch nothing, and would only crowd Bullet's search for pairs.
+    if (LayersMeeting(fixture) == 0) return;
     btCollisionObject& obstacle = fixture.obstacle;
     obstacle.setCollisionShape(&fixture.shape->solid());
     obstacle.setWorldTransform(ToBullet(fixture.pose));
@@ -107,6 +122,9 @@ void Solver::Enter(Body& body) {
     rigid.setUserPointer(&body);
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigid.forceActivationState(DISABLE_DEACTIVATION);
+    body.mainPart = nullptr;
+    body.inertiaMass = -1;
+    body.inertia = {1, 1, 1};
     if (body.parts.empty()) {
         rigid.setCollisionShape(&noShape);
         world.addRigidBody(&rigid, 0, 0);
@@ -119,19 +137,22 @@ void Solver::Enter(Body& body) {
         body.compound.recalculateLocalAabb();
         rigid.setCollisionShape(&body.compound);
     }
-    world.addRigidBody(&rigid, MainPart(body).layerBit, LayersMeeting(MainPart(body)));
+    body.mainPart = &MainPart(body);
+    body.mainRadius = body.mainPart->shape->innerRadius();
+    body.meets = LayersMeeting(*body.mainPart);
+    world.addRigidBody(&rigid, body.mainPart->layerBit, body.meets);
 }
 
 void Solver::Step(float seconds, const Space& space) {
-    for (Body* body : bodies) Launch(*body, seconds);
+    if (std::exchange(bodiesChanged, false)) SortOutMoving();
+    for (Body* body : moving) Launch(*body, seconds);
     world.stepSimulation(seconds, /*maxSubSteps=*/0);
     CollectTouches();
-    for (Body* body : bodies) Land(*body, space);
+    for (Body* body : moving) Land(*body, space);
 }
 
 void Solver::Launch(Body& body, float seconds) {
     Rigidbody& owner = body.owner;
-    if (owner.isKinematic()) return Leave(body);
 
     const Vec3 moves = FreeAxes(owner.freezePosition);
     const Vec3 turns = FreeAxes(owner.freezeRotation);
@@ -146,9 +167,12 @@ void Solver::Launch(Body& body, float seconds) {
         body.compound.updateChildTransform(i, PlaceOnBody(*body.parts[i], body), i + 1 == std::ssize(body.parts));
     }
 
-    btVector3 inertia{1, 1, 1};
-    if (!body.parts.empty()) rigid.getCollisionShape()->calculateLocalInertia(owner.mass, inertia);
-    rigid.setMassProps(owner.mass, inertia);
+    const bool isCompound = rigid.getCollisionShape() == &body.compound;
+    if (!body.parts.empty() && (isCompound || owner.mass != body.inertiaMass)) {
+        rigid.getCollisionShape()->calculateLocalInertia(owner.mass, body.inertia);
+        body.inertiaMass = owner.mass;
+    }
+    rigid.setMassProps(owner.mass, body.inertia);
     rigid.updateInertiaTensor();
     rigid.setFriction(owner.friction);
     rigid.setLinearFactor(ToBullet(moves));
@@ -172,15 +196,12 @@ void Solver::Land(Body& body, const Space& space) {
 // first thing on its path instead, and the next step treats that as any other contact.
 Vec3 Solver::StopAtObstacles(const Body& body, Vec3 move, const Space& space) const {
     constexpr float kSafeMove = 0.5F, kCore = 0.8F;  // Both as fractions of its radius.
-    if (body.parts.empty()) return move;
-    const Fixture& part = MainPart(body);
-    const float radius = part.shape->innerRadius();
+    if (!body.mainPart) return move;
+    const float radius = body.mainRadius;
     if (length(move) <= kSafeMove * radius) return move;
 
-    const LayerMask layers = LayersMeeting(part);
-    const Sweep sweep{part.pose.position, Normalized(move), length(move), kCore * radius};
-    const auto hit =
-        space.Cast(sweep, [layers](const Fixture& other) { return !other.carrier && (other.layerBit & layers); });
+    const Sweep sweep{body.mainPart->pose.position, Normalized(move), length(move), kCore * radius};
+    const auto hit = space.Cast(sweep, body.meets, Space::Reach::StillOnly);
     return hit ? sweep.direction * hit->distance : move;
 }
 

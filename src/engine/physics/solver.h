@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/cell_broadphase.h"
 #include "engine/physics/space.h"
 
 namespace vantoria::collision {
@@ -13,6 +14,14 @@ struct Body {
     btCompoundShape compound{/*enableDynamicAabbTree=*/false};
     btRigidBody rigid{1, nullptr, &compound};
     Vec3 velocityBefore;  // As it went into the last step.
+
+    // Of the largest part, as it was when the body last entered Bullet's world, which it does after each change.
+    const Fixture* mainPart = nullptr;
+    float mainRadius = 0;
+    LayerMask meets = 0;
+    // A single shape's inertia changes only with the mass; a compound's follows its parts, which may move on it.
+    float inertiaMass = -1;
+    btVector3 inertia{1, 1, 1};
 };
 
 // Two solids that touched in a step.
@@ -32,8 +41,13 @@ public:
     void SetLayersCollide(int first, int second, bool collide);
     LayerMask LayersMeeting(const Fixture& fixture) const { return meets[fixture.collider.object().layer()]; }
 
-    void Add(Body& body) { bodies.push_back(&body); }
+    void Add(Body& body) {
+        bodies.push_back(&body);
+        bodiesChanged = true;
+    }
     void Remove(Body& body);
+    // A body that turns kinematic leaves Bullet's world at the next step, and one that stops being it enters again.
+    void NoteKinematic() { bodiesChanged = true; }
     void Add(Fixture& fixture);
     void Move(Fixture& fixture);
     void Remove(Fixture& fixture);
@@ -42,6 +56,7 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
 
 private:
+    void SortOutMoving();
     void Enter(Body& body);
     void Leave(Body& body);
     void Launch(Body& body, float seconds);
@@ -51,12 +66,14 @@ private:
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    CellBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraintSolver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraintSolver, &configuration};
     btEmptyShape noShape;
     std::array<LayerMask, kLayerCount> meets;
     std::vector<Body*> bodies;
+    std::vector<Body*> moving;  // Those of the bodies that are not kinematic, in the same order.
+    bool bodiesChanged = false;
     std::vector<Touch> touches_;
 };
 

@@ -68,15 +68,24 @@ void Space::PlaceInTree(Fixture& fixture) {
     btVector3 min, max;
     fixture.shape->solid().getAabb(ToBullet(fixture.pose), min, max);
     btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-    if (fixture.leaf) {
-        tree.update(fixture.leaf, box, kPlay);
+    const int tree = TreeIndex(std::countr_zero(static_cast<uint32_t>(fixture.layerBit)), fixture.carrier != nullptr);
+    if (fixture.leaf && fixture.tree == tree) {
+        trees[tree].update(fixture.leaf, box, kPlay);
     } else {
-        fixture.leaf = tree.insert(box, &fixture);
+        RemoveFromTree(fixture);
+        fixture.leaf = trees[tree].insert(box, &fixture);
+        fixture.tree = tree;
     }
 }
 
 void Space::RemoveFromTree(Fixture& fixture) {
-    if (fixture.leaf) tree.remove(std::exchange(fixture.leaf, nullptr));
+    if (fixture.leaf) trees[fixture.tree].remove(std::exchange(fixture.leaf, nullptr));
+}
+
+void Space::Rebalance() {
+    for (btDbvt& tree : trees) {
+        if (tree.m_root) tree.optimizeIncremental(1);
+    }
 }
 
 }  // namespace vantoria::collision

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 
 #include "engine/physics/bullet.h"
 #include "engine/physics/collider.h"
@@ -25,6 +26,7 @@ struct Fixture {
     LayerMask layerBit = 1;
     uint32_t serial = 0;  // Counts up with each enabling, which gives colliders an order that never depends on memory.
     btDbvtNode* leaf = nullptr;
+    int tree = 0;  // The one that holds the leaf.
     bool isMoved = false;
     bool needsShape = true;
     bool needsRefit = true;
@@ -39,12 +41,15 @@ struct Fixture {
     std::optional<SweepHit> Cast(const Sweep& sweep) const;
 };
 
-// Every enabled collider, in a tree of boxes that finds those near a place or along a line.
+// Every enabled collider, in trees of boxes that find those near a place or along a line. Each layer has a tree of its
+// own, and the parts of moving bodies another, so that a search walks only through what it may find: a crowd of planes
+// costs nothing to a search for scenery, nor a crowd of target spheres to a shot.
 class Space {
 public:
     struct Hit : SweepHit {
         Fixture* fixture = nullptr;
     };
+    enum class Reach { Everything, StillOnly };  // StillOnly leaves out the parts of moving bodies.
 
     explicit Space(Solver& solver) : solver(solver) {}
 
@@ -54,34 +59,39 @@ public:
     void NoteMoved(Fixture& fixture);
     // Brings all that were moved or changed up to date. Call it before looking at any fixture.
     void Refresh();
-    void Rebalance() { tree.optimizeIncremental(1); }
+    void Rebalance();
 
     const std::vector<Fixture*>& fixtures() const { return fixtures_; }
 
     template <class Visit>
-    void ForEachNear(const btDbvtVolume& box, Visit visit) const {
-        Descend(
-            tree.m_root, [&](const btDbvtVolume& volume) { return Intersect(volume, box); }, visit);
+    void ForEachNear(const btDbvtVolume& box, LayerMask layers, Visit visit) const {
+        const auto enters = [&](const btDbvtVolume& volume) { return Intersect(volume, box); };
+        ForEachTree(layers, Reach::Everything, [&](const btDbvt& tree) { Descend(tree.m_root, enters, visit); });
     }
 
-    // The nearest hit among the solids that `accepts` lets through.
-    template <class Accepts>
-    std::optional<Hit> Cast(Sweep sweep, Accepts accepts) const {
+    // The nearest hit among the solids on the layers. Of two as near, the one enabled first, so that the answer never
+    // depends on the shape of the trees.
+    std::optional<Hit> Cast(Sweep sweep, LayerMask layers, Reach reach) const {
         std::optional<Hit> nearest;
         const auto crosses = [&](const btDbvtVolume& volume) {
             return sweep.Crossing(FromBullet(volume.Mins()), FromBullet(volume.Maxs())).has_value();
         };
-        Descend(tree.m_root, crosses, [&](Fixture& fixture) {
-            if (!accepts(fixture) || fixture.collider.isTrigger()) return;
-            if (const auto hit = fixture.Cast(sweep)) {
-                nearest = {*hit, &fixture};
-                sweep.length = hit->distance;
-            }
-        });
+        const auto visit = [&](Fixture& fixture) {
+            if (fixture.collider.isTrigger()) return;
+            const auto hit = fixture.Cast(sweep);
+            if (!hit) return;
+            const bool isTie = nearest && hit->distance == nearest->distance;
+            if (isTie && fixture.serial > nearest->fixture->serial) return;
+            nearest = {*hit, &fixture};
+            sweep.length = hit->distance;
+        };
+        ForEachTree(layers, reach, [&](const btDbvt& tree) { Descend(tree.m_root, crosses, visit); });
         return nearest;
     }
 
 private:
+    static constexpr int kTreeCount = 2 * kLayerCount;
+
     template <class Enters, class Visit>
     static void Descend(const btDbvtNode* node, const Enters& enters, const Visit& visit) {
         if (!node || !enters(node->volume)) return;
@@ -90,12 +100,22 @@ private:
         Descend(node->childs[1], enters, visit);
     }
 
+    template <class Visit>
+    void ForEachTree(LayerMask layers, Reach reach, const Visit& visit) const {
+        for (auto left = static_cast<uint32_t>(layers); left != 0; left &= left - 1) {
+            const int layer = std::countr_zero(left);
+            visit(trees[TreeIndex(layer, false)]);
+            if (reach == Reach::Everything) visit(trees[TreeIndex(layer, true)]);
+        }
+    }
+    static int TreeIndex(int layer, bool isCarried) { return 2 * layer + (isCarried ? 1 : 0); }
+
     void Refresh(Fixture& fixture);
     void PlaceInTree(Fixture& fixture);
     void RemoveFromTree(Fixture& fixture);
 
     Solver& solver;
-    btDbvt tree;
+    std::array<btDbvt, kTreeCount> trees;
     std::vector<Fixture*> fixtures_;
     std::vector<Fixture*> moved;
     uint32_t lastSerial = 0;

@@ -129,6 +129,14 @@ TEST(Bodies, KinematicBodiesStandFirmAndLayersThatDoNotMeetPassThrough) {
     plane.SetVelocity(kForward * 200.0F);
     RunSteps(10);
     EXPECT_GT(plane.position().z, 20);
+
+    wall.SetKinematic(false);
+    RunSteps(50);
+    EXPECT_LT(wall.position().y, -4);
+    wall.SetKinematic(true);
+    const Vec3 held = wall.position();
+    RunSteps(10);
+    EXPECT_EQ(wall.position(), held);
 }
 
 TEST(Bodies, AreDrawnMovingEvenlyAtAnyStepLength) {

@@ -66,6 +66,18 @@ TEST(Queries, GoByLayerPassThroughTriggersAndNameTheChildThatWasHit) {
     EXPECT_EQ(NameOf(physics.Raycast({}, kForward, 100, 1 << 0 | 1 << 8)), "cliff");
 }
 
+TEST(Queries, OfTwoHitAsNearTheOneSwitchedOnFirstIsNamed) {
+    TestEngine engine;
+    Object& hull = engine.Spawn(R"({"name": "hull", "layer": 8, "position": [0, 0, 50], "BoxCollider": {"size": 10}})");
+    engine.Spawn(R"({"name": "rock", "layer": 0, "position": [0, 0, 50], "BoxCollider": {"size": 10}})");
+    const auto named = [] { return NameOf(Physics::Get().SphereCast({}, 1, kForward, 100, 1 << 0 | 1 << 8)); };
+
+    EXPECT_EQ(named(), "hull");
+    hull.SetActive(false);
+    hull.SetActive(true);
+    EXPECT_EQ(named(), "rock");
+}
+
 TEST(Queries, SeeAtOnceWhatScriptsMoveResizeOrSwitch) {
     TestEngine engine;
     Object& carrier = engine.Spawn(R"({"children": [{"name": "ball", "SphereCollider": {"radius": 2}}]})");
