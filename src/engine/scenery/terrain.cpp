@@ -1,7 +1,6 @@
 #include "engine/scenery/terrain.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
@@ -12,6 +11,7 @@
 #include "engine/render/gltf.h"
 #include "engine/scene/type.h"
 #include "engine/scenery/endless.h"
+#include "engine/scenery/joined_chunks.h"
 
 namespace vantoria {
 namespace {
@@ -57,17 +57,6 @@ std::vector<Vec3> ReadTriangles(const std::string& path) {
         for (const uint32_t index : geometry.indices) corners.push_back(geometry.vertices[index].position);
     }
     return corners;
-}
-
-float RangeToBox(Vec3 eye, Vec3 center, Vec3 extent) {
-    return length(glm::max(glm::abs(center - eye) - extent, 0.0F));
-}
-
-// Chunks are wide and flat, so a box passes over many that a sphere would not.
-bool SeesBox(const View& view, Vec3 center, Vec3 extent) {
-    return std::ranges::all_of(view.planes, [&](const Vec4& plane) {
-        return dot(Vec3(plane), center) + plane.w >= -dot(glm::abs(Vec3(plane)), extent);
-    });
 }
 
 // Rings that widen outwards: one huge triangle would make the waves swim.
@@ -137,44 +126,35 @@ bool Terrain::Hides(Vec3 from, Vec3 direction) const {
 
 // The meshes wait for the first drawn frame, so that a battle without a display never reads them.
 void Terrain::LoadChunks() {
-    std::map<std::string, std::shared_ptr<Mesh>> farMeshes;
+    // Each chunk's meshes by its name, the finest first; neighbours follow each other in the file.
+    std::vector<std::pair<std::string, std::vector<std::shared_ptr<Mesh>>>> land, detail;
     const ModelNode model = ReadModel(Locate(files + ".glb"));
     for (const ModelNode& node : model.children) {
-        if (node.name.ends_with(kFarEnding) && !node.parts.empty()) {
-            node.parts.front().mesh->KeepVerticesOnGpuOnly();
-            farMeshes[node.name.substr(0, node.name.size() - kFarEnding.size())] = node.parts.front().mesh;
+        if (node.parts.empty()) continue;
+        const std::shared_ptr<Mesh>& mesh = node.parts.front().mesh;
+        if (node.name.ends_with(kFarEnding)) {
+            const std::string_view near = std::string_view(node.name).substr(0, node.name.size() - kFarEnding.size());
+            const auto chunk = std::ranges::find_if(land, [&](const auto& each) { return each.first == near; });
+            if (chunk != land.end()) chunk->second.push_back(mesh);
+        } else {
+            (node.name.starts_with("detail") ? detail : land).push_back({node.name, {mesh}});
         }
     }
-    for (const ModelNode& node : model.children) {
-        if (node.name.ends_with(kFarEnding)) continue;
-        for (const ModelNode::Part& part : node.parts) {
-            Vec3 low = part.mesh->bounds().center;
-            Vec3 high = low;
-            for (const Vertex& vertex : part.mesh->geometry().vertices) {
-                low = glm::min(low, vertex.position);
-                high = glm::max(high, vertex.position);
-            }
-            part.mesh->KeepVerticesOnGpuOnly();
-            const auto far = farMeshes.find(node.name);
-            chunks.push_back({part.mesh, far == farMeshes.end() ? nullptr : far->second, (low + high) / 2.0F,
-                              (high - low) / 2.0F, node.name.starts_with("detail")});
-        }
-    }
+    // A chunk that lacks its far copy is drawn whole at any range.
+    for (auto& [name, levels] : land) levels.resize(2, levels.front());
+    const auto meshesOf = [](const auto& named) {
+        std::vector<std::vector<std::shared_ptr<Mesh>>> meshes;
+        for (const auto& [name, levels] : named) meshes.push_back(levels);
+        return meshes;
+    };
+    landChunks = std::make_shared<JoinedChunks>(meshesOf(land));
+    detailChunks = std::make_shared<JoinedChunks>(meshesOf(detail));
 }
 
 void Terrain::Draw(DrawList& list) {
-    if (chunks.empty()) LoadChunks();
-    const View& view = list.view();
-    for (const Chunk& chunk : chunks) {
-        const float range = chunk.isDetail ? kDetailRange : kLandRange;
-        const Material& material = chunk.isDetail ? *detailMaterial : *sharedMaterial();
-        ForEachRepeat(chunk.center, view.eye, range + length(chunk.extent), [&](Vec3 shift) {
-            const float rangeToChunk = RangeToBox(view.eye, chunk.center + shift, chunk.extent);
-            if (rangeToChunk > range || !SeesBox(view, chunk.center + shift, chunk.extent)) return;
-            const Mesh& mesh = chunk.far && rangeToChunk > kFarRange ? *chunk.far : *chunk.mesh;
-            list.AddUnculled(mesh, material, glm::translate(Mat4(1), shift));
-        });
-    }
+    if (!landChunks) LoadChunks();
+    landChunks->Draw(list, *sharedMaterial(), kLandRange, [](float range) { return range > kFarRange ? 1 : 0; });
+    detailChunks->Draw(list, *detailMaterial, kDetailRange, [](float) { return 0; });
 }
 
 void Sea::Draw(DrawList& list) {
