@@ -1,5 +1,6 @@
 #include "engine/scenery/terrain.h"
 
+#include <charconv>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/assets.h"
@@ -57,6 +58,23 @@ std::vector<Vec3> ReadTriangles(const std::string& path) {
         for (const uint32_t index : geometry.indices) corners.push_back(geometry.vertices[index].position);
     }
     return corners;
+}
+
+// A key that orders chunks along a curve through the grid, by the "_<x>_<z>" that ends their names: those in any
+// aligned square of 2 by 2, 4 by 4 and so on follow each other, so that the neighbours in sight join into few runs
+// whichever way the camera looks.
+uint32_t CurveKey(std::string_view name) {
+    const size_t zMark = name.rfind('_');
+    const size_t xMark =
+        zMark == std::string_view::npos || zMark == 0 ? std::string_view::npos : name.rfind('_', zMark - 1);
+    if (xMark == std::string_view::npos) return 0;
+    uint32_t x = 0;
+    uint32_t z = 0;
+    std::from_chars(name.data() + xMark + 1, name.data() + zMark, x);
+    std::from_chars(name.data() + zMark + 1, name.data() + name.size(), z);
+    uint32_t key = 0;
+    for (uint32_t bit = 0; bit < 16; ++bit) key |= ((x >> bit & 1) << (2 * bit)) | ((z >> bit & 1) << (2 * bit + 1));
+    return key;
 }
 
 // Rings that widen outwards: one huge triangle would make the waves swim.
@@ -126,7 +144,7 @@ bool Terrain::Hides(Vec3 from, Vec3 direction) const {
 
 // The meshes wait for the first drawn frame, so that a battle without a display never reads them.
 void Terrain::LoadChunks() {
-    // Each chunk's meshes by its name, the finest first; neighbours follow each other in the file.
+    // Each chunk's meshes by its name, the finest first.
     std::vector<std::pair<std::string, std::vector<std::shared_ptr<Mesh>>>> land, detail;
     const ModelNode model = ReadModel(Locate(files + ".glb"));
     for (const ModelNode& node : model.children) {
@@ -142,7 +160,8 @@ void Terrain::LoadChunks() {
     }
     // A chunk that lacks its far copy is drawn whole at any range.
     for (auto& [name, levels] : land) levels.resize(2, levels.front());
-    const auto meshesOf = [](const auto& named) {
+    const auto meshesOf = [](auto named) {
+        std::ranges::stable_sort(named, {}, [](const auto& each) { return CurveKey(each.first); });
         std::vector<std::vector<std::shared_ptr<Mesh>>> meshes;
         for (const auto& [name, levels] : named) meshes.push_back(levels);
         return meshes;
