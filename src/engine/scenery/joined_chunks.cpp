@@ -26,6 +26,16 @@ bool SeesBox(const View& view, Vec3 center, Vec3 extent) {
 
 JoinedChunks::JoinedChunks(const std::vector<std::vector<std::shared_ptr<Mesh>>>& pieces) {
     std::vector<Geometry> levels(pieces.empty() ? 0 : pieces.front().size());
+    for (size_t level = 0; level < levels.size(); ++level) {
+        size_t vertices = 0;
+        size_t indices = 0;
+        for (const std::vector<std::shared_ptr<Mesh>>& piece : pieces) {
+            vertices += piece.at(level)->geometry().vertices.size();
+            indices += piece.at(level)->geometry().indices.size();
+        }
+        levels[level].vertices.reserve(vertices);
+        levels[level].indices.reserve(indices);
+    }
     for (const std::vector<std::shared_ptr<Mesh>>& piece : pieces) {
         Chunk& chunk = chunks.emplace_back();
         Vec3 low = piece.front()->bounds().center;
