@@ -42,6 +42,11 @@ public:
     // Components that the file lacks keep their values.
     template <class Vector>
     void Read(size_t item, Vector& vector) const {
+        // The common case, copied whole: a land's worth of vertices is read while the loading screen is up.
+        if (accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT && components >= Vector::length()) {
+            std::memcpy(&vector[0], first + item * stride, sizeof(Vector));
+            return;
+        }
         for (int i = 0; i < std::min(components, Vector::length()); ++i) {
             const uint32_t bits = Whole(item, i);
             const bool isFloat = accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;

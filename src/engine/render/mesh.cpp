@@ -58,10 +58,15 @@ struct Mesh::Buffers {
 };
 
 Mesh::Mesh(Geometry geometry) : geometry_(std::move(geometry)), bounds_(BoundsOf(geometry_.vertices)) {
-    if (!geometry_.indices.empty()) return;
-    geometry_.indices.resize(geometry_.vertices.size());
-    std::iota(geometry_.indices.begin(), geometry_.indices.end(), 0);
+    if (geometry_.indices.empty()) {
+        geometry_.indices.resize(geometry_.vertices.size());
+        std::iota(geometry_.indices.begin(), geometry_.indices.end(), 0);
+    }
+    indexCount = static_cast<uint32_t>(geometry_.indices.size());
 }
+
+Mesh::Mesh(std::shared_ptr<const Mesh> of, uint32_t first, uint32_t count)
+    : bounds_(of->bounds_), whole(std::move(of)), firstIndex_(first), indexCount(count) {}
 
 Mesh::~Mesh() = default;
 
@@ -70,12 +75,14 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view path) {
 }
 
 const Mesh& Mesh::DetailFor(float radiusInPixels) const {
-    if (radiusInPixels >= kCoarseBelowPixels || triangleCount() < kFewestTrianglesWorthCoarsening) return *this;
+    const bool isTooFine = radiusInPixels < kCoarseBelowPixels && triangleCount() >= kFewestTrianglesWorthCoarsening;
+    if (!isTooFine || whole) return *this;
     if (!coarse) coarse = std::make_unique<Mesh>(Coarsen(geometry_, bounds_.radius / kCoarseCellsPerRadius));
     return *coarse;
 }
 
 void Mesh::Bind() const {
+    if (whole) return whole->Bind();
     if (!buffers) buffers = std::make_unique<Buffers>();
     if (!buffers->layout.Bind()) return;
     buffers->vertices.Upload(geometry_.vertices, GL_STATIC_DRAW);

@@ -37,6 +37,8 @@ class Mesh {
 public:
     // Without indices, every three vertices are a triangle.
     explicit Mesh(Geometry geometry);
+    // A stretch of another mesh's triangles, `count` indices from `first` on, drawn from its buffers.
+    Mesh(std::shared_ptr<const Mesh> of, uint32_t first, uint32_t count);
     ~Mesh();
 
     // "models/mine.glb" is that file's first mesh and "models/tank.glb#yaw" the one of the node so named.
@@ -44,13 +46,15 @@ public:
 
     const Geometry& geometry() const { return geometry_; }
     const Sphere& bounds() const { return bounds_; }
-    int triangleCount() const { return static_cast<int>(geometry_.indices.size() / 3); }
+    int triangleCount() const { return static_cast<int>(indexCount / 3); }
+    // Where its triangles start in the index buffer that it is drawn from.
+    uint32_t firstIndex() const { return firstIndex_; }
 
     // Itself, or a simpler mesh that looks the same at that radius on the screen.
     const Mesh& DetailFor(float radiusInPixels) const;
     // Makes it the geometry of the next draw call.
     void Bind() const;
-    bool isOnGpu() const { return buffers != nullptr; }
+    bool isOnGpu() const { return whole ? whole->isOnGpu() : buffers != nullptr; }
     // For a large mesh that is only ever drawn whole: geometry() has no vertices once the GPU has them.
     void KeepVerticesOnGpuOnly() { keepsVertices = false; }
 
@@ -59,6 +63,9 @@ private:
 
     mutable Geometry geometry_;
     Sphere bounds_;
+    std::shared_ptr<const Mesh> whole;  // That which it is a stretch of, if any.
+    uint32_t firstIndex_ = 0;
+    uint32_t indexCount = 0;
     bool keepsVertices = true;
     mutable std::unique_ptr<Buffers> buffers;
     mutable std::unique_ptr<Mesh> coarse;

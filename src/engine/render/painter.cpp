@@ -132,7 +132,9 @@ void Painter::DrawInstances(const Mesh& mesh, size_t first, size_t count) {
         gl::SetAttribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, sizeof(Instance), offset);
         glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.triangleCount() * 3, GL_UNSIGNED_INT, nullptr, static_cast<int>(count));
+    const auto* firstIndex = reinterpret_cast<const void*>(size_t{mesh.firstIndex()} * sizeof(uint32_t));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.triangleCount() * 3, GL_UNSIGNED_INT, firstIndex,
+                            static_cast<int>(count));
     Renderer::Get().Count(mesh.triangleCount() * static_cast<int>(count));
 }
 

@@ -1,7 +1,7 @@
 #include "engine/scenery/terrain.h"
 
+#include <charconv>
 #include <glm/gtc/matrix_transform.hpp>
-#include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/type.h"
 #include "engine/scenery/endless.h"
+#include "engine/scenery/joined_chunks.h"
 
 namespace vantoria {
 namespace {
@@ -60,15 +61,21 @@ std::vector<Vec3> ReadTriangles(const std::string& path) {
     return corners;
 }
 
-float RangeToBox(Vec3 eye, Vec3 center, Vec3 extent) {
-    return length(glm::max(glm::abs(center - eye) - extent, 0.0F));
-}
-
-// Chunks are wide and flat, so a box passes over many that a sphere would not.
-bool SeesBox(const View& view, Vec3 center, Vec3 extent) {
-    return std::ranges::all_of(view.planes, [&](const Vec4& plane) {
-        return dot(Vec3(plane), center) + plane.w >= -dot(glm::abs(Vec3(plane)), extent);
-    });
+// A key that orders chunks along a curve through the grid, by the "_<x>_<z>" that ends their names: those in any
+// aligned square of 2 by 2, 4 by 4 and so on follow each other, so that the neighbours in sight join into few runs
+// whichever way the camera looks.
+uint32_t CurveKey(std::string_view name) {
+    const size_t zMark = name.rfind('_');
+    const size_t xMark =
+        zMark == std::string_view::npos || zMark == 0 ? std::string_view::npos : name.rfind('_', zMark - 1);
+    if (xMark == std::string_view::npos) return 0;
+    uint32_t x = 0;
+    uint32_t z = 0;
+    std::from_chars(name.data() + xMark + 1, name.data() + zMark, x);
+    std::from_chars(name.data() + zMark + 1, name.data() + name.size(), z);
+    uint32_t key = 0;
+    for (uint32_t bit = 0; bit < 16; ++bit) key |= ((x >> bit & 1) << (2 * bit)) | ((z >> bit & 1) << (2 * bit + 1));
+    return key;
 }
 
 // Rings that widen outwards: one huge triangle would make the waves swim.
@@ -139,55 +146,47 @@ bool Terrain::Hides(Vec3 from, Vec3 direction) const {
 // The meshes wait for the first drawn frame, so that a battle without a display never reads them. Behind a loading
 // screen the file is read a share a frame, as the frame's time allows.
 bool Terrain::LoadChunks() {
-    if (hasChunks) return true;
+    if (landChunks) return true;
     if (!loading) loading = std::make_shared<ModelLoading>(Locate(files + ".glb"));
     while (Renderer::Get().HasTimeForNewWork(!loading->isReadingNodes())) {
         if (!loading->Step()) continue;
         MakeChunks(loading->Take());
         loading.reset();
-        return hasChunks = true;
+        return true;
     }
     return false;
 }
 
 void Terrain::MakeChunks(const ModelNode& model) {
-    std::map<std::string, std::shared_ptr<Mesh>> farMeshes;
+    // Each chunk's meshes by its name, the finest first.
+    std::vector<std::pair<std::string, std::vector<std::shared_ptr<Mesh>>>> land, detail;
     for (const ModelNode& node : model.children) {
-        if (node.name.ends_with(kFarEnding) && !node.parts.empty()) {
-            node.parts.front().mesh->KeepVerticesOnGpuOnly();
-            farMeshes[node.name.substr(0, node.name.size() - kFarEnding.size())] = node.parts.front().mesh;
+        if (node.parts.empty()) continue;
+        const std::shared_ptr<Mesh>& mesh = node.parts.front().mesh;
+        if (node.name.ends_with(kFarEnding)) {
+            const std::string_view near = std::string_view(node.name).substr(0, node.name.size() - kFarEnding.size());
+            const auto chunk = std::ranges::find_if(land, [&](const auto& each) { return each.first == near; });
+            if (chunk != land.end()) chunk->second.push_back(mesh);
+        } else {
+            (node.name.starts_with("detail") ? detail : land).push_back({node.name, {mesh}});
         }
     }
-    for (const ModelNode& node : model.children) {
-        if (node.name.ends_with(kFarEnding)) continue;
-        for (const ModelNode::Part& part : node.parts) {
-            Vec3 low = part.mesh->bounds().center;
-            Vec3 high = low;
-            for (const Vertex& vertex : part.mesh->geometry().vertices) {
-                low = glm::min(low, vertex.position);
-                high = glm::max(high, vertex.position);
-            }
-            part.mesh->KeepVerticesOnGpuOnly();
-            const auto far = farMeshes.find(node.name);
-            chunks.push_back({part.mesh, far == farMeshes.end() ? nullptr : far->second, (low + high) / 2.0F,
-                              (high - low) / 2.0F, node.name.starts_with("detail")});
-        }
-    }
+    // A chunk that lacks its far copy is drawn whole at any range.
+    for (auto& [name, levels] : land) levels.resize(2, levels.front());
+    const auto meshesOf = [](auto named) {
+        std::ranges::stable_sort(named, {}, [](const auto& each) { return CurveKey(each.first); });
+        std::vector<std::vector<std::shared_ptr<Mesh>>> meshes;
+        for (const auto& [name, levels] : named) meshes.push_back(levels);
+        return meshes;
+    };
+    landChunks = std::make_shared<JoinedChunks>(meshesOf(land));
+    detailChunks = std::make_shared<JoinedChunks>(meshesOf(detail));
 }
 
 void Terrain::Draw(DrawList& list) {
     if (!LoadChunks()) return;
-    const View& view = list.view();
-    for (const Chunk& chunk : chunks) {
-        const float range = chunk.isDetail ? kDetailRange : kLandRange;
-        const Material& material = chunk.isDetail ? *detailMaterial : *sharedMaterial();
-        ForEachRepeat(chunk.center, view.eye, range + length(chunk.extent), [&](Vec3 shift) {
-            const float rangeToChunk = RangeToBox(view.eye, chunk.center + shift, chunk.extent);
-            if (rangeToChunk > range || !SeesBox(view, chunk.center + shift, chunk.extent)) return;
-            const Mesh& mesh = chunk.far && rangeToChunk > kFarRange ? *chunk.far : *chunk.mesh;
-            list.AddUnculled(mesh, material, glm::translate(Mat4(1), shift));
-        });
-    }
+    landChunks->Draw(list, *sharedMaterial(), kLandRange, [](float range) { return range > kFarRange ? 1 : 0; });
+    detailChunks->Draw(list, *detailMaterial, kDetailRange, [](float) { return 0; });
 }
 
 void Sea::Draw(DrawList& list) {

@@ -4,6 +4,7 @@
 
 namespace vantoria {
 
+class JoinedChunks;
 class Mesh;
 class MeshCollider;
 class ModelLoading;
@@ -30,14 +31,6 @@ public:
     bool Hides(Vec3 from, Vec3 direction) const;
 
 private:
-    struct Chunk {
-        std::shared_ptr<Mesh> mesh;
-        std::shared_ptr<Mesh> far;  // Coarser, for beyond kFarRange; none for the detail.
-        Vec3 center;
-        Vec3 extent;
-        bool isDetail;
-    };
-
     void OnCreate() override;
     void OnStep() override;
     void CheckAsset(AssetCheck& check) const;
@@ -48,8 +41,8 @@ private:
 
     mutable std::shared_ptr<const HeightField> field_;
     std::shared_ptr<ModelLoading> loading;  // Until the chunks are made.
-    bool hasChunks = false;
-    std::vector<Chunk> chunks;
+    std::shared_ptr<JoinedChunks> landChunks;
+    std::shared_ptr<JoinedChunks> detailChunks;
 };
 
 // The sea, or a floor of cloud: a level sheet at its object's height that always reaches the horizon.

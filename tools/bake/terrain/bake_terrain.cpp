@@ -15,6 +15,10 @@ namespace {
 
 using namespace terrain;
 
+// The trees and cottages are drawn only within 2,000 units, and sunk into the ground from 1,550 on. Squares half as
+// wide as the land's leave fewer of them drawn beyond, out of sight.
+constexpr int kDetailChunksAcross = kChunksAcross * 2;
+
 // The far land's facets are about this wide. Wider ones blur the strata and the terraces that show from afar.
 constexpr float kFarCellSize = 64;
 
@@ -32,7 +36,7 @@ void SaveLand(const Job& job, const Recipe& recipe, Facets ground, const Grid& s
 
     models::Model model{.name = job.recipe.stem().string()};
     AddChunks(model, "land", ground, {.cellSize = kFarCellSize, .keptWhole = props.solid});
-    AddChunks(model, "detail", props.detail);
+    AddChunks(model, "detail", props.detail, {}, kDetailChunksAcross);
     WriteFile(job.Result(".glb"), models::EncodeGlb(model));
     WriteFile(job.Result("_solid.glb"), models::EncodeGlb({.name = "solid", .mesh = FlatMesh(props.solid)}));
 }

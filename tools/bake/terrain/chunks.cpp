@@ -8,10 +8,6 @@
 namespace vantoria::bake::terrain {
 namespace {
 
-// Squares 768 units wide. A camera sees only part of the one it is in and of those beside it, and a software rasteriser
-// shades every vertex of what is drawn: smaller squares waste less, at a draw call each.
-constexpr int kChunksAcross = 16;
-
 // The corner that reaches the game as a triangle's last, whose values flat shading spreads over all of it.
 constexpr int kLeadingCorner = 1;
 
@@ -112,12 +108,12 @@ Facets Coarsened(const Facets& facets, float cellSize) {
     return coarse;
 }
 
-void AddChunks(models::Model& model, const std::string& name, const Facets& facets, const FarChunks& far) {
+void AddChunks(models::Model& model, const std::string& name, const Facets& facets, const FarChunks& far, int across) {
     std::map<std::pair<int, int>, std::pair<Facets, Facets>> chunks;  // The facets that may be coarsened, and the rest.
     const auto deal = [&](const Facets& some, bool mayBeCoarsened) {
         for (const Facet& facet : some) {
-            const glm::ivec2 square = glm::floor((Flat(facet.centre()) / kWorldSize + 0.5F) * float(kChunksAcross));
-            const glm::ivec2 inside = glm::clamp(square, 0, kChunksAcross - 1);
+            const glm::ivec2 square = glm::floor((Flat(facet.centre()) / kWorldSize + 0.5F) * float(across));
+            const glm::ivec2 inside = glm::clamp(square, 0, across - 1);
             auto& [coarsened, whole] = chunks[{inside.x, inside.y}];
             (mayBeCoarsened ? coarsened : whole).push_back(facet);
         }

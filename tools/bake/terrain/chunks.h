@@ -11,10 +11,15 @@ struct FarChunks {
     Facets keptWhole;    // Drawn as they are at any range, such as landmarks.
 };
 
-// Cuts facets into squares that the game can skip one by one: a node "<name>_<x>_<z>" for each that holds any.
-// The gloss channel carries the skyline. With a cell size, each square also gets a coarser node "<name>_<x>_<z>_far"
-// for the game to draw far away.
-void AddChunks(models::Model& model, const std::string& name, const Facets& facets, const FarChunks& far = {});
+// Squares 768 units wide. A camera sees only part of the one it is in and of those beside it, and a software rasteriser
+// shades every vertex of what is drawn: smaller squares waste less. The game joins neighbours in sight into one call.
+inline constexpr int kChunksAcross = 16;
+
+// Cuts facets into `across` by `across` squares that the game can skip one by one: a node "<name>_<x>_<z>" for each
+// that holds any. The gloss channel carries the skyline. With a cell size, each square also gets a coarser node
+// "<name>_<x>_<z>_far" for the game to draw far away.
+void AddChunks(models::Model& model, const std::string& name, const Facets& facets, const FarChunks& far = {},
+               int across = kChunksAcross);
 
 // The same surface with fewer facets: the corners within one cell of a grid over the ground meet at the highest.
 // Corners on the rim stay where they are, so that the result meets a neighbour of either kind without a crack.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/mesh.h"
+
+namespace vantoria {
+
+class DrawList;
+class Material;
+
+// The chunks of one kind of land, joined into one mesh for each level of detail, so that neighbours in sight at the
+// same level take one draw call between them.
+class JoinedChunks {
+public:
+    // The meshes of each chunk from the finest level to the coarsest, as many for each; chunks that lie side by side
+    // come one after the other. Their vertices are read here and then kept only on the GPU.
+    explicit JoinedChunks(const std::vector<std::vector<std::shared_ptr<Mesh>>>& chunks);
+
+    // Draws each chunk in sight within `range` of the eye, at the level that `levelAt` gives for the range to it.
+    void Draw(DrawList& list, const Material& material, float range, const std::function<int(float)>& levelAt);
+
+private:
+    struct Stretch {
+        uint32_t first;
+        uint32_t count;
+    };
+    struct Chunk {
+        Vec3 center;
+        Vec3 extent;
+        std::vector<Stretch> levels;
+    };
+
+    const Mesh& StretchOf(int level, Stretch stretch);
+
+    std::vector<Chunk> chunks;
+    std::vector<std::shared_ptr<const Mesh>> joined;  // One for each level.
+    std::map<std::tuple<int, uint32_t, uint32_t>, std::unique_ptr<Mesh>> stretches;
+};
+
+}  // namespace vantoria
