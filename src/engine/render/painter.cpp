@@ -79,7 +79,7 @@ void Painter::PaintShadows(Entries entries) {
     glPolygonOffset(2, 4);
     for (size_t first = 0, count = 0; first < entries.size(); first += count) {
         count = RunLength(entries, first);
-        if (entries[first]->shadowed) DrawInstances(*entries[first]->mesh, first, count);
+        if (entries[first]->shadowed) DrawInstances(*entries[first]->mesh, first, count, true);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -104,7 +104,7 @@ void Painter::PaintMeshes(Entries entries) {
     }
 }
 
-void Painter::DrawInstances(const Mesh& mesh, size_t first, size_t count) {
+void Painter::DrawInstances(const Mesh& mesh, size_t first, size_t count, bool intoShadowMap) {
     mesh.Bind();
     instanceBuffer.Bind();
     for (GLuint i = 0; i < kInstanceAttributes; ++i) {
@@ -113,7 +113,7 @@ void Painter::DrawInstances(const Mesh& mesh, size_t first, size_t count) {
         glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, mesh.triangleCount() * 3, GL_UNSIGNED_INT, nullptr, static_cast<int>(count));
-    Renderer::Get().Count(mesh.triangleCount() * static_cast<int>(count));
+    Renderer::Get().Count(mesh.triangleCount() * static_cast<int>(count), intoShadowMap);
 }
 
 void Painter::PaintEffects() {

@@ -26,6 +26,9 @@ public:
     struct Counts {
         int drawCalls = 0;
         int triangles = 0;
+        // The share of both that went into the shadow map.
+        int shadowCalls = 0;
+        int shadowTriangles = 0;
     };
 
     Renderer();
@@ -53,7 +56,7 @@ public:
     // Those of the last frame drawn.
     const Counts& counts() const { return counts_; }
     // Records one draw call.
-    void Count(int triangles);
+    void Count(int triangles, bool intoShadowMap = false);
 
     // Components sign in while they are enabled.
     void Add(Drawable& drawable);

@@ -124,9 +124,12 @@ TEST_F(Drawing, APlaneShadesTheDeckBelowIt) {
     Place("models/tern.glb", {0, 5, 0});
     const Vec2 below = camera.WorldToScreen({});
     const float lit = Shown(Engine::Get().Capture(), below).r;
+    EXPECT_EQ(Renderer::Get().counts().shadowCalls, 0);
 
     deck.object().Add<ShadowArea>();
     EXPECT_LT(Shown(Engine::Get().Capture(), below).r, lit * 0.7F);
+    EXPECT_GT(Renderer::Get().counts().shadowCalls, 0);
+    EXPECT_LT(Renderer::Get().counts().shadowCalls, Renderer::Get().counts().drawCalls);
 }
 
 TEST_F(Drawing, APartOutOfSightOnlyCastsItsShadow) {
