@@ -24,8 +24,8 @@ constexpr float kFairIntensity = 0.5F;
 constexpr float kFullIntensity = 3;
 
 int LevelFor(float sizeOverRange) {
-    if (sizeOverRange > 0.26F) return 0;
-    return sizeOverRange > 0.1F ? 1 : 2;
+    if (sizeOverRange > 0.4F) return 0;
+    return sizeOverRange > 0.16F ? 1 : 2;
 }
 
 // The mist inside a cloud: thin enough to fight in, and beyond the player's own plane.
