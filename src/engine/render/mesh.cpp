@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <array>
 #include <numeric>
 
 #include "engine/render/coarsen.h"
@@ -9,10 +10,14 @@
 namespace vantoria {
 namespace {
 
-// Below this radius on the screen, a cell of the coarse mesh is less than two pixels wide.
-constexpr float kCoarseBelowPixels = 26;
-constexpr float kCoarseCellsPerRadius = 14;
-constexpr int kFewestTrianglesWorthCoarsening = 400;
+// The coarser copies, finest first. Below its radius on the screen, a cell of a copy is less than two pixels wide.
+// A mesh with fewer triangles than a copy would save too little for the call it splits off.
+struct Coarser {
+    float belowPixels;
+    float cellsPerRadius;
+    int fewestTriangles;
+};
+constexpr std::array<Coarser, Mesh::kCoarserCount> kCoarser{{{26, 14, 400}, {15, 8, 150}, {8, 4, 100}}};
 
 Sphere BoundsOf(const std::vector<Vertex>& vertices) {
     if (vertices.empty()) return {};
@@ -70,9 +75,14 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view path) {
 }
 
 const Mesh& Mesh::DetailFor(float radiusInPixels) const {
-    if (radiusInPixels >= kCoarseBelowPixels || triangleCount() < kFewestTrianglesWorthCoarsening) return *this;
-    if (!coarse) coarse = std::make_unique<Mesh>(Coarsen(geometry_, bounds_.radius / kCoarseCellsPerRadius));
-    return *coarse;
+    for (size_t level = kCoarser.size(); level-- > 0;) {
+        const Coarser& copy = kCoarser[level];
+        if (radiusInPixels >= copy.belowPixels || triangleCount() < copy.fewestTriangles) continue;
+        auto& made = coarser[level];
+        if (!made) made = std::make_unique<Mesh>(Coarsen(geometry_, bounds_.radius / copy.cellsPerRadius));
+        return *made;
+    }
+    return *this;
 }
 
 void Mesh::Bind() const {

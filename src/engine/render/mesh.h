@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,7 @@ public:
     const Sphere& bounds() const { return bounds_; }
     int triangleCount() const { return static_cast<int>(geometry_.indices.size() / 3); }
 
+    static constexpr size_t kCoarserCount = 3;
     // Itself, or a simpler mesh that looks the same at that radius on the screen.
     const Mesh& DetailFor(float radiusInPixels) const;
     // Makes it the geometry of the next draw call.
@@ -61,7 +63,7 @@ private:
     Sphere bounds_;
     bool keepsVertices = true;
     mutable std::unique_ptr<Buffers> buffers;
-    mutable std::unique_ptr<Mesh> coarse;
+    mutable std::array<std::unique_ptr<Mesh>, kCoarserCount> coarser;
 };
 
 void ReadValue(const Json& json, std::shared_ptr<Mesh>& mesh);

@@ -104,15 +104,26 @@ TEST_F(Drawing, AFarPlaneKeepsItsOutlineWithFarFewerTriangles) {
     auto& plane = Object::Create("plane").Add<MeshRenderer>();
     plane.mesh = mesh;
     plane.SetMaterial(Material::Load("vehicle"));
-    plane.object().SetPose({{0, 0, 150}, Euler(40, 130, 0)});
-    const int coarseArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
-    EXPECT_LT(Renderer::Get().counts().triangles, mesh->triangleCount() * 0.7F);
-
-    plane.SetEnabled(false);
     auto& whole = plane.object().Add<WholeMeshRenderer>();
     whole.mesh = mesh;
     whole.SetMaterial(Material::Load("vehicle"));
-    EXPECT_NEAR(PixelsOtherThan(Engine::Get().Capture(), kBlue), coarseArea, coarseArea * 0.15F);
+    // The farther, the fewer triangles, down to a speck of a few pixels.
+    int nearer = mesh->triangleCount();
+    for (const float range : {150.0F, 300.0F, 600.0F}) {
+        plane.object().SetPose({{0, 0, range}, Euler(40, 130, 0)});
+        plane.SetEnabled(true);
+        whole.SetEnabled(false);
+        const int coarseArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
+        const int triangles = Renderer::Get().counts().triangles;
+        EXPECT_LT(triangles, nearer * 0.7F) << range;
+        nearer = triangles;
+
+        plane.SetEnabled(false);
+        whole.SetEnabled(true);
+        const int wholeArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
+        EXPECT_GT(wholeArea, 0) << range;
+        EXPECT_NEAR(coarseArea, wholeArea, wholeArea * 0.15F + 2) << range;
+    }
 }
 
 TEST_F(Drawing, APlaneShadesTheDeckBelowIt) {
