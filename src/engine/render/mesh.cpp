@@ -18,6 +18,19 @@ struct Coarser {
     int fewestTriangles;
 };
 constexpr std::array<Coarser, Mesh::kCoarserCount> kCoarser{{{26, 14, 400}, {15, 8, 150}, {8, 4, 100}}};
+// A copy that closes up more of the surface than this, such as a thin ring, would show gaps and is not used.
+constexpr float kLeastAreaKept = 0.7F;
+
+float AreaOf(const Geometry& geometry) {
+    float area = 0;
+    for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+        const Vec3 a = geometry.vertices[geometry.indices[i]].position;
+        const Vec3 b = geometry.vertices[geometry.indices[i + 1]].position;
+        const Vec3 c = geometry.vertices[geometry.indices[i + 2]].position;
+        area += length(cross(b - a, c - a)) / 2;
+    }
+    return area;
+}
 
 Sphere BoundsOf(const std::vector<Vertex>& vertices) {
     if (vertices.empty()) return {};
@@ -78,9 +91,14 @@ const Mesh& Mesh::DetailFor(float radiusInPixels) const {
     for (size_t level = kCoarser.size(); level-- > 0;) {
         const Coarser& copy = kCoarser[level];
         if (radiusInPixels >= copy.belowPixels || triangleCount() < copy.fewestTriangles) continue;
-        auto& made = coarser[level];
-        if (!made) made = std::make_unique<Mesh>(Coarsen(geometry_, bounds_.radius / copy.cellsPerRadius));
-        return *made;
+        if (!coarserTried[level]) {
+            coarserTried[level] = true;
+            Geometry made = Coarsen(geometry_, bounds_.radius / copy.cellsPerRadius);
+            if (AreaOf(made) >= AreaOf(geometry_) * kLeastAreaKept) {
+                coarser[level] = std::make_unique<Mesh>(std::move(made));
+            }
+        }
+        if (coarser[level]) return *coarser[level];
     }
     return *this;
 }

@@ -64,6 +64,7 @@ private:
     bool keepsVertices = true;
     mutable std::unique_ptr<Buffers> buffers;
     mutable std::array<std::unique_ptr<Mesh>, kCoarserCount> coarser;
+    mutable std::array<bool, kCoarserCount> coarserTried{};
 };
 
 void ReadValue(const Json& json, std::shared_ptr<Mesh>& mesh);

@@ -98,31 +98,38 @@ struct WholeMeshRenderer : MeshRenderer {
     void Draw(DrawList& list) override { list.AddUnculled(*mesh, *sharedMaterial(), object().drawnMatrix()); }
 };
 
-TEST_F(Drawing, AFarPlaneKeepsItsOutlineWithFarFewerTriangles) {
+// The farther, the fewer triangles, down to a speck of a few pixels, and the outline stays: a thin ring too.
+TEST_F(Drawing, AFarModelKeepsItsOutlineWithFewerTriangles) {
     AddCamera();
-    const auto mesh = Mesh::Load("models/mantis.glb#body");
-    auto& plane = Object::Create("plane").Add<MeshRenderer>();
-    plane.mesh = mesh;
-    plane.SetMaterial(Material::Load("vehicle"));
-    auto& whole = plane.object().Add<WholeMeshRenderer>();
-    whole.mesh = mesh;
-    whole.SetMaterial(Material::Load("vehicle"));
-    // The farther, the fewer triangles, down to a speck of a few pixels.
-    int nearer = mesh->triangleCount();
-    for (const float range : {150.0F, 300.0F, 600.0F}) {
-        plane.object().SetPose({{0, 0, range}, Euler(40, 130, 0)});
-        plane.SetEnabled(true);
-        whole.SetEnabled(false);
-        const int coarseArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
-        const int triangles = Renderer::Get().counts().triangles;
-        EXPECT_LT(triangles, nearer * 0.7F) << range;
-        nearer = triangles;
+    for (const auto& [path, thinsOut] : {std::pair{"models/mantis.glb#body", true}, {"models/ring.glb", false}}) {
+        const auto mesh = Mesh::Load(path);
+        auto& shown = Object::Create("model").Add<MeshRenderer>();
+        shown.mesh = mesh;
+        shown.SetMaterial(Material::Load("vehicle"));
+        auto& whole = shown.object().Add<WholeMeshRenderer>();
+        whole.mesh = mesh;
+        whole.SetMaterial(Material::Load("vehicle"));
+        int nearer = mesh->triangleCount();
+        for (const float radii : {20.0F, 40.0F, 80.0F}) {
+            const float range = radii * mesh->bounds().radius;
+            shown.object().SetPose({{0, 0, range}, Euler(40, 130, 0)});
+            shown.SetEnabled(true);
+            whole.SetEnabled(false);
+            const int coarseArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
+            const int triangles = Renderer::Get().counts().triangles;
+            EXPECT_LE(triangles, nearer) << path << " at " << range;
+            if (thinsOut) {
+                EXPECT_LT(triangles, nearer * 0.7F) << path << " at " << range;
+            }
+            nearer = triangles;
 
-        plane.SetEnabled(false);
-        whole.SetEnabled(true);
-        const int wholeArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
-        EXPECT_GT(wholeArea, 0) << range;
-        EXPECT_NEAR(coarseArea, wholeArea, wholeArea * 0.15F + 2) << range;
+            shown.SetEnabled(false);
+            whole.SetEnabled(true);
+            const int wholeArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
+            EXPECT_GT(wholeArea, 0) << path << " at " << range;
+            EXPECT_NEAR(coarseArea, wholeArea, wholeArea * 0.15F + 2) << path << " at " << range;
+        }
+        shown.object().SetActive(false);
     }
 }
 
