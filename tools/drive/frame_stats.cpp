@@ -43,6 +43,8 @@ void FrameStats::TimeDrawing(const std::function<void()>& draw) {
 void FrameStats::NoteCounts() {
     drawCalls = std::max(drawCalls, Renderer::Get().counts().drawCalls);
     triangles = std::max(triangles, Renderer::Get().counts().triangles);
+    shadowCalls = std::max(shadowCalls, Renderer::Get().counts().shadowCalls);
+    shadowTriangles = std::max(shadowTriangles, Renderer::Get().counts().shadowTriangles);
 }
 
 Json FrameStats::Report() const {
@@ -52,6 +54,8 @@ Json FrameStats::Report() const {
                         {"drawMs", Summary(drawMs)},
                         {"drawCalls", drawCalls},
                         {"triangles", triangles},
+                        {"shadowCalls", shadowCalls},
+                        {"shadowTriangles", shadowTriangles},
                         {"allocations", static_cast<double>(allocations) / std::max(frames, 1)},
                         {"objects", static_cast<int>(World::Get().objectCount())},
                         {"errors", LoggedErrorCount() - errorsBefore}};

@@ -22,6 +22,8 @@ private:
     int64_t allocations = 0;
     int drawCalls = 0;
     int triangles = 0;
+    int shadowCalls = 0;
+    int shadowTriangles = 0;
     int errorsBefore = LoggedErrorCount();
 };
 

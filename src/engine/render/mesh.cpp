@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <array>
 #include <numeric>
 
 #include "engine/render/coarsen.h"
@@ -9,10 +10,27 @@
 namespace vantoria {
 namespace {
 
-// Below this radius on the screen, a cell of the coarse mesh is less than two pixels wide.
-constexpr float kCoarseBelowPixels = 26;
-constexpr float kCoarseCellsPerRadius = 14;
-constexpr int kFewestTrianglesWorthCoarsening = 400;
+// The coarser copies, finest first. Below its radius on the screen, a cell of a copy is less than two pixels wide.
+// A mesh with fewer triangles than a copy would save too little for the call it splits off.
+struct Coarser {
+    float belowPixels;
+    float cellsPerRadius;
+    int fewestTriangles;
+};
+constexpr std::array<Coarser, Mesh::kCoarserCount> kCoarser{{{26, 14, 400}, {15, 8, 150}, {8, 4, 100}}};
+// A copy that closes up more of the surface than this, such as a thin ring, would show gaps and is not used.
+constexpr float kLeastAreaKept = 0.7F;
+
+float AreaOf(const Geometry& geometry) {
+    float area = 0;
+    for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+        const Vec3 a = geometry.vertices[geometry.indices[i]].position;
+        const Vec3 b = geometry.vertices[geometry.indices[i + 1]].position;
+        const Vec3 c = geometry.vertices[geometry.indices[i + 2]].position;
+        area += length(cross(b - a, c - a)) / 2;
+    }
+    return area;
+}
 
 Sphere BoundsOf(const std::vector<Vertex>& vertices) {
     if (vertices.empty()) return {};
@@ -75,10 +93,20 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view path) {
 }
 
 const Mesh& Mesh::DetailFor(float radiusInPixels) const {
-    const bool isTooFine = radiusInPixels < kCoarseBelowPixels && triangleCount() >= kFewestTrianglesWorthCoarsening;
-    if (!isTooFine || whole) return *this;
-    if (!coarse) coarse = std::make_unique<Mesh>(Coarsen(geometry_, bounds_.radius / kCoarseCellsPerRadius));
-    return *coarse;
+    if (whole) return *this;  // A stretch of a joined mesh is drawn as it is.
+    for (size_t level = kCoarser.size(); level-- > 0;) {
+        const Coarser& copy = kCoarser[level];
+        if (radiusInPixels >= copy.belowPixels || triangleCount() < copy.fewestTriangles) continue;
+        if (!coarserTried[level]) {
+            coarserTried[level] = true;
+            Geometry made = Coarsen(geometry_, bounds_.radius / copy.cellsPerRadius);
+            if (AreaOf(made) >= AreaOf(geometry_) * kLeastAreaKept) {
+                coarser[level] = std::make_unique<Mesh>(std::move(made));
+            }
+        }
+        if (coarser[level]) return *coarser[level];
+    }
+    return *this;
 }
 
 void Mesh::Bind() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,7 @@ public:
     // Where its triangles start in the index buffer that it is drawn from.
     uint32_t firstIndex() const { return firstIndex_; }
 
+    static constexpr size_t kCoarserCount = 3;
     // Itself, or a simpler mesh that looks the same at that radius on the screen.
     const Mesh& DetailFor(float radiusInPixels) const;
     // Makes it the geometry of the next draw call.
@@ -68,7 +70,8 @@ private:
     uint32_t indexCount = 0;
     bool keepsVertices = true;
     mutable std::unique_ptr<Buffers> buffers;
-    mutable std::unique_ptr<Mesh> coarse;
+    mutable std::array<std::unique_ptr<Mesh>, kCoarserCount> coarser;
+    mutable std::array<bool, kCoarserCount> coarserTried{};
 };
 
 void ReadValue(const Json& json, std::shared_ptr<Mesh>& mesh);

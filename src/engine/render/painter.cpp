@@ -101,7 +101,7 @@ void Painter::PaintShadows(Entries entries) {
         const Mesh& mesh = *entries[first]->mesh;
         if (!entries[first]->shadowed) continue;
         if ((!mesh.isOnGpu() || !hasCastShadows) && !MayBringNew()) continue;
-        DrawInstances(mesh, first, count);
+        DrawInstances(mesh, first, count, true);
         hasCastShadows = true;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -124,7 +124,7 @@ void Painter::PaintMeshes(Entries entries) {
     }
 }
 
-void Painter::DrawInstances(const Mesh& mesh, size_t first, size_t count) {
+void Painter::DrawInstances(const Mesh& mesh, size_t first, size_t count, bool intoShadowMap) {
     mesh.Bind();
     instanceBuffer.Bind();
     for (GLuint i = 0; i < kInstanceAttributes; ++i) {
@@ -135,7 +135,7 @@ void Painter::DrawInstances(const Mesh& mesh, size_t first, size_t count) {
     const auto* firstIndex = reinterpret_cast<const void*>(size_t{mesh.firstIndex()} * sizeof(uint32_t));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.triangleCount() * 3, GL_UNSIGNED_INT, firstIndex,
                             static_cast<int>(count));
-    Renderer::Get().Count(mesh.triangleCount() * static_cast<int>(count));
+    Renderer::Get().Count(mesh.triangleCount() * static_cast<int>(count), intoShadowMap);
 }
 
 void Painter::PaintEffects() {

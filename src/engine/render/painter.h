@@ -53,7 +53,7 @@ private:
     void UploadInstances(Entries entries);
     void PaintShadows(Entries entries);
     void PaintMeshes(Entries entries);
-    void DrawInstances(const Mesh& mesh, size_t first, size_t count);
+    void DrawInstances(const Mesh& mesh, size_t first, size_t count, bool intoShadowMap = false);
     void PaintEffects();
     void ReserveQuadIndices(size_t quads);
 

@@ -66,9 +66,12 @@ void Renderer::Linger(Drawable& drawable, float seconds) {
     lingerers.push_back({drawable, Time::time() + seconds});
 }
 
-void Renderer::Count(int triangles) {
+void Renderer::Count(int triangles, bool intoShadowMap) {
     ++counts_.drawCalls;
     counts_.triangles += triangles;
+    if (!intoShadowMap) return;
+    ++counts_.shadowCalls;
+    counts_.shadowTriangles += triangles;
 }
 
 bool Renderer::hasNewWorkLeft() const {

@@ -28,6 +28,9 @@ public:
     struct Counts {
         int drawCalls = 0;
         int triangles = 0;
+        // The share of both that went into the shadow map.
+        int shadowCalls = 0;
+        int shadowTriangles = 0;
     };
 
     Renderer();
@@ -61,7 +64,7 @@ public:
     // Those of the last frame drawn.
     const Counts& counts() const { return counts_; }
     // Records one draw call.
-    void Count(int triangles);
+    void Count(int triangles, bool intoShadowMap = false);
 
     // Components sign in while they are enabled.
     void Add(Drawable& drawable);

@@ -23,9 +23,12 @@ constexpr float kFaintOpacity = 0.25F;
 constexpr float kFairIntensity = 0.5F;
 constexpr float kFullIntensity = 3;
 
+// A heap's half-length over its distance, above which it takes each finer shape.
+constexpr std::array kLevelAbove{0.4F, 0.16F, 0.07F};
+
 int LevelFor(float sizeOverRange) {
-    if (sizeOverRange > 0.26F) return 0;
-    return sizeOverRange > 0.1F ? 1 : 2;
+    const auto coarser = std::ranges::find_if(kLevelAbove, [&](float above) { return sizeOverRange > above; });
+    return static_cast<int>(coarser - kLevelAbove.begin());
 }
 
 // The mist inside a cloud: thin enough to fight in, and beyond the player's own plane.

@@ -30,7 +30,7 @@ protected:
     void DrawHeap(DrawList& list, const Heap& heap);
 
 private:
-    static constexpr int kLevelCount = 3;
+    static constexpr int kLevelCount = 4;
 
     void LoadShapes();
 

@@ -98,21 +98,39 @@ struct WholeMeshRenderer : MeshRenderer {
     void Draw(DrawList& list) override { list.AddUnculled(*mesh, *sharedMaterial(), object().drawnMatrix()); }
 };
 
-TEST_F(Drawing, AFarPlaneKeepsItsOutlineWithFarFewerTriangles) {
+// The farther, the fewer triangles, down to a speck of a few pixels, and the outline stays: a thin ring too.
+TEST_F(Drawing, AFarModelKeepsItsOutlineWithFewerTriangles) {
     AddCamera();
-    const auto mesh = Mesh::Load("models/mantis.glb#body");
-    auto& plane = Object::Create("plane").Add<MeshRenderer>();
-    plane.mesh = mesh;
-    plane.SetMaterial(Material::Load("vehicle"));
-    plane.object().SetPose({{0, 0, 150}, Euler(40, 130, 0)});
-    const int coarseArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
-    EXPECT_LT(Renderer::Get().counts().triangles, mesh->triangleCount() * 0.7F);
+    for (const auto& [path, thinsOut] : {std::pair{"models/mantis.glb#body", true}, {"models/ring.glb", false}}) {
+        const auto mesh = Mesh::Load(path);
+        auto& shown = Object::Create("model").Add<MeshRenderer>();
+        shown.mesh = mesh;
+        shown.SetMaterial(Material::Load("vehicle"));
+        auto& whole = shown.object().Add<WholeMeshRenderer>();
+        whole.mesh = mesh;
+        whole.SetMaterial(Material::Load("vehicle"));
+        int nearer = mesh->triangleCount();
+        for (const float radii : {20.0F, 40.0F, 80.0F}) {
+            const float range = radii * mesh->bounds().radius;
+            shown.object().SetPose({{0, 0, range}, Euler(40, 130, 0)});
+            shown.SetEnabled(true);
+            whole.SetEnabled(false);
+            const int coarseArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
+            const int triangles = Renderer::Get().counts().triangles;
+            EXPECT_LE(triangles, nearer) << path << " at " << range;
+            if (thinsOut) {
+                EXPECT_LT(triangles, nearer * 0.7F) << path << " at " << range;
+            }
+            nearer = triangles;
 
-    plane.SetEnabled(false);
-    auto& whole = plane.object().Add<WholeMeshRenderer>();
-    whole.mesh = mesh;
-    whole.SetMaterial(Material::Load("vehicle"));
-    EXPECT_NEAR(PixelsOtherThan(Engine::Get().Capture(), kBlue), coarseArea, coarseArea * 0.15F);
+            shown.SetEnabled(false);
+            whole.SetEnabled(true);
+            const int wholeArea = PixelsOtherThan(Engine::Get().Capture(), kBlue);
+            EXPECT_GT(wholeArea, 0) << path << " at " << range;
+            EXPECT_NEAR(coarseArea, wholeArea, wholeArea * 0.15F + 2) << path << " at " << range;
+        }
+        shown.object().SetActive(false);
+    }
 }
 
 TEST_F(Drawing, APlaneShadesTheDeckBelowIt) {
@@ -124,9 +142,12 @@ TEST_F(Drawing, APlaneShadesTheDeckBelowIt) {
     Place("models/tern.glb", {0, 5, 0});
     const Vec2 below = camera.WorldToScreen({});
     const float lit = Shown(Engine::Get().Capture(), below).r;
+    EXPECT_EQ(Renderer::Get().counts().shadowCalls, 0);
 
     deck.object().Add<ShadowArea>();
     EXPECT_LT(Shown(Engine::Get().Capture(), below).r, lit * 0.7F);
+    EXPECT_GT(Renderer::Get().counts().shadowCalls, 0);
+    EXPECT_LT(Renderer::Get().counts().shadowCalls, Renderer::Get().counts().drawCalls);
 }
 
 TEST_F(Drawing, APartOutOfSightOnlyCastsItsShadow) {
