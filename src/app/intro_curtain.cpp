@@ -1,6 +1,7 @@
 #include "app/intro_curtain.h"
 
 #include "engine/render/animator.h"
+#include "engine/render/drawn_whole.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/type.h"
 
@@ -18,9 +19,7 @@ void IntroCurtain::OnStart() {
 }
 
 Routine IntroCurtain::LiftOnceDrawn() {
-    do {
-        co_await NextFrame{};
-    } while (Renderer::Get().hasNewWorkLeft());
+    co_await UntilDrawnWhole();
     Lift();
 }
 

@@ -5,6 +5,7 @@
 #include "data/balance.h"
 #include "data/user.h"
 #include "data/widgets/ui_loading.h"
+#include "engine/render/drawn_whole.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
@@ -135,9 +136,7 @@ void LobbyManager::OnStart() {
 // The lobby's meshes, textures and shaders reach the GPU a share a frame behind the overlay, so that its first frame
 // in sight is as quick as any.
 Routine LobbyManager::HideLoadingOnceDrawn() {
-    do {
-        co_await NextFrame{};
-    } while (Renderer::Get().hasNewWorkLeft());
+    co_await UntilDrawnWhole();
     HideLoading();
 }
 
