@@ -132,6 +132,7 @@ void Painter::DrawInstances(const Mesh& mesh, size_t first, size_t count, bool i
         gl::SetAttribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, sizeof(Instance), offset);
         glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
     }
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset into the index buffer as a pointer.
     const auto* firstIndex = reinterpret_cast<const void*>(size_t{mesh.firstIndex()} * sizeof(uint32_t));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.triangleCount() * 3, GL_UNSIGNED_INT, firstIndex,
                             static_cast<int>(count));

@@ -176,6 +176,7 @@ void Terrain::MakeChunks(const ModelNode& model) {
     const auto meshesOf = [](auto named) {
         std::ranges::stable_sort(named, {}, [](const auto& each) { return CurveKey(each.first); });
         std::vector<std::vector<std::shared_ptr<Mesh>>> meshes;
+        meshes.reserve(named.size());
         for (const auto& [name, levels] : named) meshes.push_back(levels);
         return meshes;
     };
