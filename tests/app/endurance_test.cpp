@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <limits>
+
 #include "data/user.h"
 #include "engine/scene/world.h"
 #include "foundation/game_manager.h"
@@ -13,6 +15,16 @@ TEST(Endurance, TheMonkeyFindsNothingInAShortVisit) {
     Playthrough play("--stage 4");
     const Json report = play.Do("monkey 1000");
     EXPECT_TRUE(report["scenes"].Find(kBattleScene) && report["scenes"].Find(kLobbyScene));
+}
+
+// A save keeps a debt as it was written (the save's own tests show it); the monkey looks only for debts that play
+// makes.
+TEST(Endurance, TheMonkeyTakesADebtThatTheSaveAlreadyOwedForNoFinding) {
+    Playthrough play("--stage 4");
+    User::ins->UpdateRewardableSq("hpA", std::numeric_limits<int>::min(), GameCaculate::Replace, 1);
+    User::ins->UpdateRewardableSq("gold", -250, GameCaculate::Replace, -1);
+    EXPECT_NO_THROW(play.Do("monkey 200"));
+    EXPECT_EQ(User::ins->GetRewardableSq("hpA"), std::numeric_limits<int>::min());
 }
 
 // The address sanitizer keeps a heap of its own, and under it this is always 0.

@@ -58,8 +58,16 @@ void Monkey::Inspect() {
     if (LoggedErrorCount() != knownErrors) Fail("an error was logged");
     if (Device::Get().wantsToQuit()) RestartGame();
     if (!User::ins) return;
+    if (!debts) {
+        debts.emplace();
+        for (const auto& owned : User::ins->s.rewardableSs) {
+            if (owned->q < 0) (*debts)[owned->id] = owned->q;
+        }
+    }
     for (const auto& owned : User::ins->s.rewardableSs) {
-        if (owned->q < 0) Fail(fmt::format("the player has {} {}", owned->q, owned->id));
+        const auto debt = debts->find(owned->id);
+        const int lowest = debt == debts->end() ? 0 : debt->second;
+        if (owned->q < lowest) Fail(fmt::format("the player has {} {}", owned->q, owned->id));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "drive/driver.h"
@@ -70,6 +71,8 @@ private:
     std::set<std::string> heldKeys, failingServices;
     std::deque<std::string> lastDeeds;
     int knownErrors = 0;
+    // What the save owed when it was first read: a save keeps a debt as written, but play must never make one.
+    std::optional<std::map<std::string, int>> debts;
     bool isHomeward = false;
 
     int actionsDone = 0, restarts = 0, homecomings = 0;
