@@ -66,13 +66,7 @@ JoinedChunks::JoinedChunks(const std::vector<std::vector<std::shared_ptr<Mesh>>>
 void JoinedChunks::Draw(DrawList& list, const Material& material, float range,
                         const std::function<int(float)>& levelAt) {
     if (stretches.size() > kMostStretchesKept) stretches.clear();
-    // Those still growing: neighbours at one level and in one repeat of the world.
-    struct Run {
-        Vec3 shift;
-        int level;
-        Stretch stretch;
-    };
-    std::vector<Run> runs;
+    runs.clear();
     const auto finish = [&](const Run& run) {
         list.AddUnculled(StretchOf(run.level, run.stretch), material, glm::translate(Mat4(1), run.shift));
     };

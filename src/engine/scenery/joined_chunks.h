@@ -28,6 +28,12 @@ private:
         uint32_t first;
         uint32_t count;
     };
+    // A stretch still growing: neighbours at one level and in one repeat of the world.
+    struct Run {
+        Vec3 shift;
+        int level;
+        Stretch stretch;
+    };
     struct Chunk {
         Vec3 center;
         Vec3 extent;
@@ -39,6 +45,7 @@ private:
     std::vector<Chunk> chunks;
     std::vector<std::shared_ptr<const Mesh>> joined;  // One for each level.
     std::map<std::tuple<int, uint32_t, uint32_t>, std::unique_ptr<Mesh>> stretches;
+    std::vector<Run> runs;  // Kept from frame to frame, so that drawing allocates nothing.
 };
 
 }  // namespace vantoria
