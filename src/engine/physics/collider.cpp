@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/space.h"
 #include "engine/scene/type.h"
@@ -13,6 +14,10 @@ namespace {
 
 // Objects are shrunk to nothing to hide them, and Bullet cannot take a shape without size.
 constexpr float kSmallest = 0.05F;
+
+bool FillsItsGrid(const HeightField& f) {
+    return f.columns > 1 && f.rows > 1 && f.cellSize > 0 && std::ssize(f.heights) == int64_t{f.columns} * f.rows;
+}
 
 }  // namespace
 
@@ -102,16 +107,32 @@ std::unique_ptr<Shape> PlaneCollider::MakeShape(Vec3) const {
     return Shape::Plane();
 }
 
-void TerrainCollider::SetField(std::shared_ptr<const HeightField> heights) {
-    const auto isWhole = [](const HeightField& f) {
-        return f.columns > 1 && f.rows > 1 && f.cellSize > 0 && std::ssize(f.heights) == int64_t{f.columns} * f.rows;
-    };
-    if (heights && !isWhole(*heights)) throw Error("the heights do not fill the terrain's grid");
+void TerrainCollider::SetField(Heights heights) {
+    if (heights && !FillsItsGrid(*heights)) throw Error("the heights do not fill the terrain's grid");
     field = std::move(heights);
+    reading = {};
     Reshape();
 }
 
+void TerrainCollider::SetField(std::shared_future<Heights> heights) {
+    field = nullptr;
+    reading = std::move(heights);
+    Reshape();
+}
+
+void TerrainCollider::TakeReadHeights() const {
+    const std::shared_future<Heights> read = std::exchange(reading, {});
+    try {
+        Heights heights = read.get();
+        if (heights && !FillsItsGrid(*heights)) throw Error("the heights do not fill the terrain's grid");
+        field = std::move(heights);
+    } catch (const std::exception& failure) {
+        LogError("{}: {}", object().path(), failure.what());
+    }
+}
+
 std::unique_ptr<Shape> TerrainCollider::MakeShape(Vec3) const {
+    if (reading.valid()) TakeReadHeights();
     return field ? Shape::Terrain(field) : nullptr;
 }
 

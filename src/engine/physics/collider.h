@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/physics/height_field.h"
 #include "engine/scene/component.h"
 
@@ -98,13 +100,20 @@ class PlaneCollider : public Collider {
 // Takes no notice of scale.
 class TerrainCollider : public Collider {
 public:
+    using Heights = std::shared_ptr<const HeightField>;
+
     // Throws when the heights do not fill the grid.
-    void SetField(std::shared_ptr<const HeightField> heights);
+    void SetField(Heights heights);
+    // Heights still being read on another thread: the ground waits for them only when its shape is first needed, at
+    // the first step or query. Heights that cannot be read or do not fill the grid leave it without one, and say why.
+    void SetField(std::shared_future<Heights> heights);
 
 private:
     std::unique_ptr<collision::Shape> MakeShape(Vec3 scale) const override;
+    void TakeReadHeights() const;
 
-    std::shared_ptr<const HeightField> field;
+    mutable Heights field;
+    mutable std::shared_future<Heights> reading;
 };
 
 // A hollow skin of triangles, hit from either side.

@@ -20,6 +20,10 @@ uint8_t ToByte(float channel) {
 
 Bitmap::Bitmap(int width, int height) : width(width), height(height), bytes(size_t(width) * height * kBytesPerPixel) {}
 
+void Bitmap::ReadyDecoders() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
+}
+
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
     const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!loaded) throw Error("{}: {}", file.string(), IMG_GetError());

@@ -19,6 +19,9 @@ struct Bitmap {
 
     // Both throw an Error that names the file.
     static Bitmap Load(const std::filesystem::path& file);
+    // A decoder readies itself on its first use, which must not happen on two threads at once. Once this has run on
+    // the main thread, Load may run on others too.
+    static void ReadyDecoders();
     void SavePng(const std::filesystem::path& file) const;
 
     Color At(int x, int y) const;

@@ -1,6 +1,7 @@
 #include "engine/scenery/terrain.h"
 
 #include <charconv>
+#include <future>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/assets.h"
@@ -37,8 +38,9 @@ std::filesystem::path Locate(const std::string& path) {
     return *file;
 }
 
-std::shared_ptr<const HeightField> ReadHeightMap(const std::string& path) {
-    const Bitmap map = Bitmap::Load(Locate(path));
+// Runs on a thread of its own too.
+std::shared_ptr<const HeightField> ReadHeightMap(const std::filesystem::path& file) {
+    const Bitmap map = Bitmap::Load(file);
     auto field = std::make_shared<HeightField>(HeightField{.columns = map.width,
                                                            .rows = map.height,
                                                            .cellSize = kWorldPeriod / static_cast<float>(map.width),
@@ -112,9 +114,13 @@ void Terrain::CheckAsset(AssetCheck& check) const {
     check.Require(sharedMaterial() && detailMaterial, "the land needs both of its materials");
 }
 
+// The height map takes longer to read than the rest of the scene takes to be built and first drawn, and no one needs
+// it before the first physics step; so it is read meanwhile, and the ground waits for it only then.
 void Terrain::OnCreate() {
     ins = this;
-    if (auto* ground = object().Get<TerrainCollider>()) ground->SetField(field());
+    Bitmap::ReadyDecoders();
+    reading = std::async(std::launch::async, ReadHeightMap, Locate(heightMapPath())).share();
+    if (auto* ground = object().Get<TerrainCollider>()) ground->SetField(reading);
     if (landmarks) landmarks->SetTriangles(ReadTriangles(files + "_solid.glb"));
 }
 
@@ -125,8 +131,16 @@ void Terrain::OnStep() {
     if (landmarks->object().localPosition() != shift) landmarks->object().SetLocalPosition(shift);
 }
 
+std::string Terrain::heightMapPath() const {
+    return files + "_heights.png";
+}
+
+bool Terrain::hasHeights() const {
+    return field_ || !reading.valid() || reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 const std::shared_ptr<const HeightField>& Terrain::field() const {
-    if (!field_) field_ = ReadHeightMap(files + "_heights.png");
+    if (!field_) field_ = reading.valid() ? reading.get() : ReadHeightMap(Locate(heightMapPath()));
     return field_;
 }
 
@@ -136,6 +150,7 @@ float Terrain::HeightAt(float x, float z) const {
 
 bool Terrain::Hides(Vec3 from, Vec3 direction) const {
     constexpr float kStride = 60;
+    if (!hasHeights()) return false;
     for (float range = kStride; range < kSightRange; range += kStride) {
         const Vec3 point = from + direction * range;
         if (point.y < HeightAt(point.x, point.z)) return true;

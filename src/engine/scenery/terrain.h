@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/render/drawable.h"
 
 namespace vantoria {
@@ -27,7 +29,8 @@ public:
 
     // The height of the ground, or of the sea where that is higher. A template answers too.
     float HeightAt(float x, float z) const;
-    // Whether hills stand in the way of a line of sight to the sky.
+    // Whether hills stand in the way of a line of sight to the sky. It is only for looks, so it does not wait for the
+    // heights while they are still being read, and says no meanwhile.
     bool Hides(Vec3 from, Vec3 direction) const;
 
 private:
@@ -35,11 +38,15 @@ private:
     void OnStep() override;
     void CheckAsset(AssetCheck& check) const;
 
+    std::string heightMapPath() const;
+    bool hasHeights() const;
     const std::shared_ptr<const HeightField>& field() const;
     bool LoadChunks();
     void MakeChunks(const ModelNode& model);
 
     mutable std::shared_ptr<const HeightField> field_;
+    // The height map, from the creation of a live one on.
+    std::shared_future<std::shared_ptr<const HeightField>> reading;
     std::shared_ptr<ModelLoading> loading;  // Until the chunks are made.
     std::shared_ptr<JoinedChunks> landChunks;
     std::shared_ptr<JoinedChunks> detailChunks;

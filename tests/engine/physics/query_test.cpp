@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -119,6 +122,24 @@ TEST(Queries, RepeatingTerrainIsHitWhereItsHeightsSayHoweverFarOut) {
         EXPECT_LT(ball->distance, hit->distance);
     }
     EXPECT_FALSE(Physics::Get().Raycast({0, -5, 0}, kUp, 100));
+}
+
+TEST(Queries, GroundWhoseHeightsAreStillBeingReadWaitsForThemAndIsLeftOutWhenTheyFail) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failed" : "read");
+        TestEngine engine;
+        std::promise<TerrainCollider::Heights> reading;
+        Object::Create("land").Add<TerrainCollider>().SetField(reading.get_future().share());
+        std::jthread reader([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (fails) return reading.set_exception(std::make_exception_ptr(Error("the picture is spoilt")));
+            reading.set_value(std::make_shared<HeightField>(HeightField{2, 2, 100, {-50, -50}, true, {7, 7, 7, 7}}));
+        });
+        const auto hit = Physics::Get().Raycast({0, 60, 0}, -kUp, 100);
+        EXPECT_EQ(hit ? hit->point.y : -1, fails ? -1 : 7);
+        EXPECT_EQ(engine.TakeErrors(), fails ? 1 : 0);
+        EXPECT_EQ(Physics::Get().Raycast({0, 60, 0}, -kUp, 100).has_value(), !fails);
+    }
 }
 
 TEST(Queries, AMeshIsHitOnlyWhereItHasTriangles) {
