@@ -9,9 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/error.h"
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 namespace vantoria {
@@ -41,16 +42,22 @@ uint32_t BigEndian(std::string_view bytes, size_t at, size_t length) {
 }
 
 // FreeType opens a font whose end is missing and then draws nothing from the missing part, so every table that the
-// file's directory lists must lie within it.
-bool IsWhole(std::string_view bytes) {
+// file's directory lists must lie within it. Only the directory is read: the Korean faces are megabytes long.
+bool IsWhole(const std::filesystem::path& file) {
     constexpr size_t kDirectoryStart = 12, kEntryLength = 16;
-    if (bytes.size() < kDirectoryStart) return false;
-    const size_t tables = BigEndian(bytes, 4, 2);
-    if (bytes.size() < kDirectoryStart + tables * kEntryLength) return false;
+    std::ifstream in(file, std::ios::binary);
+    std::string directory(kDirectoryStart, '\0');
+    if (!in.read(directory.data(), std::streamsize(directory.size()))) return false;
+    const size_t tables = BigEndian(directory, 4, 2);
+    directory.resize(kDirectoryStart + tables * kEntryLength);
+    if (!in.read(directory.data() + kDirectoryStart, std::streamsize(tables * kEntryLength))) return false;
+    std::error_code failure;
+    const uintmax_t size = std::filesystem::file_size(file, failure);
+    if (failure) return false;
     for (size_t i = 0; i < tables; ++i) {
         const size_t entry = kDirectoryStart + i * kEntryLength;
-        const uint64_t end = uint64_t(BigEndian(bytes, entry + 8, 4)) + BigEndian(bytes, entry + 12, 4);
-        if (end > bytes.size()) return false;
+        const uint64_t end = uint64_t(BigEndian(directory, entry + 8, 4)) + BigEndian(directory, entry + 12, 4);
+        if (end > size) return false;
     }
     return true;
 }
@@ -88,11 +95,10 @@ Fonts::Fonts(const Files& files) : faces(std::make_unique<Faces>()) {
         throw Error("the font library cannot start");
     }
     for (size_t i = 0; i < files.size(); ++i) {
-        const std::optional<std::string> bytes = ReadFile(files[i]);
-        if (!bytes || FT_New_Face(faces->library, files[i].c_str(), 0, &faces->all[i])) {
+        if (FT_New_Face(faces->library, files[i].c_str(), 0, &faces->all[i])) {
             throw Error("cannot read the font {}", files[i]);
         }
-        if (!IsWhole(*bytes)) throw Error("the font {} is cut short", files[i]);
+        if (!IsWhole(files[i])) throw Error("the font {} is cut short", files[i]);
     }
     for (const bool bold : {false, true}) {
         if (!Look(kStandIn, bold)) {
