@@ -36,13 +36,22 @@ public:
         return true;
     }
 
+    // Into room made for the length that the file says it has, so that a large one is read straight into place, in a
+    // few calls and with no copying; one that says nothing of its length is read all the same.
     std::optional<std::string> ReadAll() const {
-        std::string bytes;
-        char block[1 << 16];
-        while (const ssize_t count = read(number, block, sizeof block)) {
+        constexpr size_t kLeastRoom = 1 << 16;
+        struct stat found {};
+        const size_t told = fstat(number, &found) == 0 && found.st_size > 0 ? size_t(found.st_size) : 0;
+        std::string bytes(std::max(told + 1, kLeastRoom), '\0');  // One more, so that the end is seen without growing.
+        size_t filled = 0;
+        for (;;) {
+            if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+            const ssize_t count = read(number, bytes.data() + filled, bytes.size() - filled);
+            if (count == 0) break;
             if (count < 0 && errno != EINTR) return std::nullopt;
-            if (count > 0) bytes.append(block, count);
+            if (count > 0) filled += size_t(count);
         }
+        bytes.resize(filled);
         return bytes;
     }
 
