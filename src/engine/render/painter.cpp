@@ -59,6 +59,11 @@ bool Painter::MayBringNew(NewWork work) {
     return true;
 }
 
+void Painter::BringNothingNew() {
+    newWorkDeadline = std::chrono::steady_clock::time_point::min();
+    mayBeLate = false;
+}
+
 void Painter::Paint(const FrameValues& frame, GLuint framebuffer, glm::ivec4 viewport) {
     frameBuffer.Upload(std::span(&frame, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer.id());

@@ -32,6 +32,8 @@ public:
     // Whether something new may still be brought to the GPU; when not, it is noted as left out. A hidden frame that
     // brought nothing new lets the next one bring one thing however late, so that a slow machine gets there too.
     bool MayBringNew(NewWork work = NewWork::Small);
+    // For the rest of this frame, not even late.
+    void BringNothingNew();
 
     // When set, what would first have to be brought to the GPU is left out once this time has passed.
     std::optional<std::chrono::steady_clock::time_point> newWorkDeadline;

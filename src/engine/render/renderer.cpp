@@ -118,7 +118,9 @@ void Renderer::DrawFrame(unsigned output, bool multisampled) {
     counts_ = {};
     lastDrawnFrame = Time::frameCount();
     painter().BeginFrame();
-    if (isSceneHidden) {
+    if (bringsNothingNew()) {
+        painter().BringNothingNew();
+    } else if (isSceneHidden) {
         painter().newWorkDeadline = frameBegan.value_or(std::chrono::steady_clock::now()) + kNewWorkPerHiddenFrame;
     }
     const glm::ivec2 size = Screen::Get().size();

@@ -54,7 +54,14 @@ public:
     bool hasNewWorkLeft() const;
     // Marks the start of a frame: a hidden frame's time for new work counts from here, so that the whole frame stays
     // short, whatever came before its drawing.
-    void BeginFrame() { frameBegan = std::chrono::steady_clock::now(); }
+    void BeginFrame() {
+        frameBegan = std::chrono::steady_clock::now();
+        hasBuiltScene = false;
+    }
+    // A hidden frame that built a scene brings nothing new but what shows: it has spent its time, and a wait that
+    // starts in it counts from the next one.
+    void NoteSceneBuilt() { hasBuiltScene = true; }
+    bool bringsNothingNew() const { return isSceneHidden && hasBuiltScene; }
     // For what is drawn, while it is drawn: whether there is time left in this frame to bring something new to the
     // GPU or to read it for that. When there is not, the frame notes that it left work out.
     bool HasTimeForNewWork(bool isLarge = false);
@@ -102,6 +109,7 @@ private:
     int64_t lastDrawnFrame = -2;
     bool hasStretched = false;
     std::optional<std::chrono::steady_clock::time_point> frameBegan;
+    bool hasBuiltScene = false;  // In this frame.
     uint32_t effectSeed = 0;
 };
 

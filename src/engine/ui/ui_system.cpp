@@ -87,6 +87,9 @@ void UiSystem::HandleInput() {
 }
 
 void UiSystem::Draw() {
+    // Only a game started straight into a scene behind a loading screen has no interface on the GPU yet. Its first
+    // frame shows nothing, rather than spend on the atlas and the shader a time that the wait there would not count.
+    if (!renderer && Renderer::Get().bringsNothingNew()) return;
     const size_t triangles = Paint(Renderer::Get().isSceneHidden).indices().size() / 3;
     if (triangles == 0) return;
     if (!renderer) renderer = std::make_unique<UiRenderer>();

@@ -4,6 +4,7 @@
 
 #include "engine/assets/templates.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 #include "support/test_engine.h"
 
 namespace vantoria {
@@ -38,6 +39,23 @@ TEST_F(BehindALoadingScreen, ALateFrameBringsOneNewThingOnlyAfterOneThatBroughtN
         DrawLate();
         EXPECT_EQ(Renderer::Get().counts().drawCalls, drawCalls);
     }
+}
+
+// A wait that starts as a scene is built counts from the next frame, so the time of that frame is the player's loss.
+TEST(BehindALoadingScreenAsASceneIsBuilt, TheFrameBringsNothingNewAndTheNextBringsWhatItHasTimeFor) {
+    TestEngine engine;
+    engine.Spawn(R"({"position": [0, 300, -400], "rotation": [20, 0, 0], "Camera": {}})").MakePersistent();
+    engine.AddAsset("scenes/mines.json", R"({"children": [{"use": "models/mine.glb", "position": [0, 290, -300]}]})");
+    Renderer::Get().isSceneHidden = true;
+    Engine::Get().RunFrame(1.0F / 60, Engine::Drawing::On);
+
+    World::Get().LoadScene("mines");
+    std::vector<int> drawCalls;
+    for (int frame = 0; frame < 2; ++frame) {
+        Engine::Get().RunFrame(1.0F / 60, Engine::Drawing::On);
+        drawCalls.push_back(Renderer::Get().counts().drawCalls);
+    }
+    EXPECT_EQ(drawCalls, (std::vector{0, 1}));
 }
 
 TEST_F(BehindALoadingScreen, TheLandAndAllElseArriveOverSeveralFramesAndThenWhole) {
