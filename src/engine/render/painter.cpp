@@ -72,7 +72,7 @@ void Painter::Paint(const FrameValues& frame, GLuint framebuffer, glm::ivec4 vie
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    const Entries entries = list.Sorted();
+    const Entries entries = paintsOnlyNew ? OnlyNew(list.Sorted()) : list.Sorted();
     UploadInstances(entries);
     PaintShadows(entries);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -82,6 +82,18 @@ void Painter::Paint(const FrameValues& frame, GLuint framebuffer, glm::ivec4 vie
     PaintEffects();
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+}
+
+// What has to be drawn to reach the GPU: a mesh, or a shader, the shadow caster's among them.
+Painter::Entries Painter::OnlyNew(Entries entries) {
+    newEntries.clear();
+    for (const DrawList::Entry* entry : entries) {
+        const bool castsFirst = entry->shadowed && !hasCastShadows;
+        if (castsFirst || !entry->mesh->isOnGpu() || !entry->material->isOnGpu(entry->shadowed)) {
+            newEntries.push_back(entry);
+        }
+    }
+    return newEntries;
 }
 
 void Painter::UploadInstances(Entries entries) {

@@ -38,6 +38,8 @@ public:
     // When set, what would first have to be brought to the GPU is left out once this time has passed.
     std::optional<std::chrono::steady_clock::time_point> newWorkDeadline;
     bool hasLeftOutNewWork = false;
+    // Behind a loading screen nothing of the 3D view shows, so only what is new is painted, to bring it to the GPU.
+    bool paintsOnlyNew = false;
 
     DrawList list;
     gl::Target scene;     // The 3D view, when it is scaled or multisampled.
@@ -52,6 +54,7 @@ private:
         Vec4 tint;
     };
 
+    Entries OnlyNew(Entries entries);
     void UploadInstances(Entries entries);
     void PaintShadows(Entries entries);
     void PaintMeshes(Entries entries);
@@ -63,6 +66,7 @@ private:
     gl::Buffer frameBuffer{GL_UNIFORM_BUFFER};
     gl::Buffer instanceBuffer{GL_ARRAY_BUFFER};
     std::vector<Instance> instances;
+    std::vector<const DrawList::Entry*> newEntries;
 
     gl::ShadowMap shadowMap;
     gl::Program shadowCaster{"shadow_caster"};

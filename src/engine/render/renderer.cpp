@@ -102,6 +102,7 @@ Bitmap Renderer::Capture() {
 
 Bitmap Renderer::Capture(const Camera& camera, glm::ivec2 size) {
     painter().newWorkDeadline.reset();  // A picture asked for is wanted whole.
+    painter().paintsOnlyNew = false;
     const GLuint output = painter().capture.Prepare(size, 0);
     const GLuint scene = painter().scene.Prepare(size, kSamples);
     glBindFramebuffer(GL_FRAMEBUFFER, scene);
@@ -118,6 +119,7 @@ void Renderer::DrawFrame(unsigned output, bool multisampled) {
     counts_ = {};
     lastDrawnFrame = Time::frameCount();
     painter().BeginFrame();
+    painter().paintsOnlyNew = isSceneHidden;
     if (bringsNothingNew()) {
         painter().BringNothingNew();
     } else if (isSceneHidden) {

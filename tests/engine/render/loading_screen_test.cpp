@@ -11,7 +11,7 @@ namespace vantoria {
 namespace {
 
 // Behind a loading screen a frame stops bringing new things to the GPU once its time is spent, so that a wait there
-// is counted in full; what is left comes in later frames.
+// is counted in full; what is left comes in later frames. Only what is new is painted there, as nothing shows.
 class BehindALoadingScreen : public testing::Test {
 protected:
     BehindALoadingScreen() {
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(BehindALoadingScreen, ALateFrameBringsOneNewThingOnlyAfterOneThatBroughtNothing) {
     // However slow the machine, every other frame brings something.
-    for (const int drawCalls : {0, 1, 1, 2, 2, 3}) {
+    for (const int drawCalls : {0, 1, 0, 1, 0, 1}) {
         DrawLate();
         EXPECT_EQ(Renderer::Get().counts().drawCalls, drawCalls);
     }
@@ -67,14 +67,13 @@ TEST_F(BehindALoadingScreen, TheLandAndAllElseArriveOverSeveralFramesAndThenWhol
         Engine::Get().RunFrame(1.0F / 60, Engine::Drawing::On);
     } while (Renderer::Get().hasNewWorkLeft() && ++frames < 600);
     EXPECT_GE(frames, 3) << "the land's file and its layout are read in frames of their own";
-    const Renderer::Counts hidden = Renderer::Get().counts();
+    Engine::Get().Draw();
+    EXPECT_EQ(Renderer::Get().counts().drawCalls, 0) << "all is on the GPU, so a hidden frame paints nothing";
 
     Renderer::Get().isSceneHidden = false;
     Engine::Get().Draw();
     EXPECT_FALSE(Renderer::Get().hasNewWorkLeft());
-    EXPECT_EQ(hidden.drawCalls, Renderer::Get().counts().drawCalls);
-    EXPECT_EQ(hidden.triangles, Renderer::Get().counts().triangles);
-    EXPECT_GT(hidden.triangles, 10000) << "the land is drawn";
+    EXPECT_GT(Renderer::Get().counts().triangles, 10000) << "the land is drawn";
 }
 
 // The screens under a loading screen read their pictures and glyphs a share a frame; the loading screen itself and what
