@@ -124,6 +124,14 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
     FindOrAdd(name).texture = std::move(texture);
 }
 
+bool Material::PrepareTextures() const {
+    bool isAtHand = true;
+    for (const Value& value : values) {
+        if (value.texture && !value.texture->Prepare()) isAtHand = false;
+    }
+    return isAtHand;
+}
+
 void Material::Apply(bool shadowed) const {
     std::shared_ptr<gl::Program>& program = programs[shadowed];
     if (!program) program = LoadProgram(shader, defines, shadowed);

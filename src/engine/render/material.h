@@ -45,6 +45,9 @@ public:
     void SetVector(std::string_view name, Vec4 value);
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
 
+    // Whether its textures are at hand, so that applying it first costs no more than their uploads; those that are
+    // not begin to be read.
+    bool PrepareTextures() const;
     // Selects the shader and hands it the values.
     void Apply(bool shadowed) const;
     // Whether it has been applied so: its shader built and its textures uploaded.

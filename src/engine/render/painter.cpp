@@ -59,6 +59,14 @@ bool Painter::MayBringNew(NewWork work) {
     return true;
 }
 
+// Behind a loading screen a material waits for the pictures that are still being read, rather than have the frame read
+// them: one may take longer than a frame's whole time.
+bool Painter::HasTexturesAtHand(const Material& material) {
+    if (!newWorkDeadline || material.PrepareTextures()) return true;
+    hasLeftOutNewWork = true;
+    return false;
+}
+
 void Painter::BringNothingNew() {
     newWorkDeadline = std::chrono::steady_clock::time_point::min();
     mayBeLate = false;
@@ -131,7 +139,7 @@ void Painter::PaintMeshes(Entries entries) {
         count = RunLength(entries, first);
         if (!entry.shows) continue;
         const bool isNew = !entry.mesh->isOnGpu() || !entry.material->isOnGpu(entry.shadowed);
-        if (isNew && !MayBringNew()) continue;
+        if (isNew && (!HasTexturesAtHand(*entry.material) || !MayBringNew())) continue;
         if (!previous || previous->material != entry.material || previous->shadowed != entry.shadowed) {
             SetStateFor(*entry.material);
             entry.material->Apply(entry.shadowed);

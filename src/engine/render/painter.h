@@ -55,6 +55,7 @@ private:
     };
 
     Entries OnlyNew(Entries entries);
+    bool HasTexturesAtHand(const Material& material);
     void UploadInstances(Entries entries);
     void PaintShadows(Entries entries);
     void PaintMeshes(Entries entries);

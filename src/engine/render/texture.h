@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 
@@ -23,11 +25,16 @@ public:
     Texture(const std::filesystem::path& file, Options options);
     ~Texture();
 
+    // Whether its picture is at hand, so that binding it costs no more than the upload. A file's picture is read on a
+    // thread of its own, from the first time this asks on; a painted one is painted as it is bound.
+    bool Prepare();
     void Bind(int unit);
 
 private:
     std::function<Bitmap()> paint;
     Options options;
+    std::optional<std::filesystem::path> file;
+    std::future<Bitmap> reading;
     std::unique_ptr<gl::Texture2D> uploaded;
 };
 

@@ -76,6 +76,25 @@ TEST_F(BehindALoadingScreen, TheLandAndAllElseArriveOverSeveralFramesAndThenWhol
     EXPECT_GT(Renderer::Get().counts().triangles, 10000) << "the land is drawn";
 }
 
+// A picture can take longer to read than a whole frame has, so a hidden frame leaves what needs one for a later frame.
+TEST(BehindALoadingScreenAPicture, IsReadWhileFramesGoOnAndThenDrawn) {
+    TestEngine engine;
+    engine.Spawn(R"({"position": [0, 300, -400], "rotation": [20, 0, 0], "Camera": {}})");
+    Renderer::Get().isSceneHidden = true;
+    Engine::Get().RunFrame(1.0F / 60, Engine::Drawing::On);
+    engine.Spawn(R"({"Sea": {"material": {"shader": "cloud_floor",
+        "textures": {"billows": {"file": "terrain/billows.png", "repeat": true, "mipmaps": true}}}}})");
+
+    std::vector<int> drawCalls;
+    do {
+        Engine::Get().RunFrame(1.0F / 60, Engine::Drawing::On);
+        drawCalls.push_back(Renderer::Get().counts().drawCalls);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (Renderer::Get().hasNewWorkLeft() && drawCalls.size() < 200);
+    EXPECT_EQ(drawCalls.front(), 0) << "the first frame only began to read it";
+    EXPECT_EQ(drawCalls.back(), 1);
+}
+
 // The screens under a loading screen read their pictures and glyphs a share a frame; the loading screen itself and what
 // lies over it show from the first frame.
 TEST(UnderALoadingScreen, TheInterfaceComesAShareAFrameAndThenWhole) {
