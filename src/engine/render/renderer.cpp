@@ -92,6 +92,7 @@ void Renderer::Draw() {
 }
 
 Bitmap Renderer::Capture() {
+    hasBuiltScene = false;  // A picture asked for shows at least what a player would see in the next frame.
     const glm::ivec2 size = Screen::Get().size();
     const GLuint output = painter().capture.Prepare(size, 0);
     DrawFrame(output, true);
