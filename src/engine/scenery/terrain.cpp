@@ -7,13 +7,13 @@
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/height_field.h"
-#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gltf.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/type.h"
 #include "engine/scenery/endless.h"
+#include "engine/scenery/height_map.h"
 #include "engine/scenery/joined_chunks.h"
 
 namespace vantoria {
@@ -28,30 +28,10 @@ constexpr float kLandRange = kSightRange - 500;
 constexpr float kFarRange = 3000;
 constexpr std::string_view kFarEnding = "_far";
 
-// A height map's red and green are the high and the low byte of a count of steps above its floor.
-constexpr float kHeightMapFloor = -256;
-constexpr float kHeightMapStep = 1.0F / 32;
-
 std::filesystem::path Locate(const std::string& path) {
     const auto file = Assets::Get().Locate(path);
     if (!file) throw Error("there is no asset {}", path);
     return *file;
-}
-
-// Runs on a thread of its own too.
-std::shared_ptr<const HeightField> ReadHeightMap(const std::filesystem::path& file) {
-    const Bitmap map = Bitmap::Load(file);
-    auto field = std::make_shared<HeightField>(HeightField{.columns = map.width,
-                                                           .rows = map.height,
-                                                           .cellSize = kWorldPeriod / static_cast<float>(map.width),
-                                                           .origin = Vec2(-kWorldPeriod / 2),
-                                                           .repeats = true});
-    field->heights.reserve(map.bytes.size() / 4);
-    for (size_t i = 0; i < map.bytes.size(); i += 4) {
-        field->heights.push_back(kHeightMapFloor +
-                                 static_cast<float>(map.bytes[i] << 8 | map.bytes[i + 1]) * kHeightMapStep);
-    }
-    return field;
 }
 
 std::vector<Vec3> ReadTriangles(const std::string& path) {
@@ -112,14 +92,13 @@ void Terrain::CheckAsset(AssetCheck& check) const {
         check.Require(Assets::Get().Exists(files + ending), "there is no asset {}{}", files, ending);
     }
     check.Require(sharedMaterial() && detailMaterial, "the land needs both of its materials");
+    if (const auto problem = CheckBakedHeights(files)) check.Fail("{}", *problem);
 }
 
-// The height map takes longer to read than the rest of the scene takes to be built and first drawn, and no one needs
-// it before the first physics step; so it is read meanwhile, and the ground waits for it only then.
+// No one needs the heights before the first physics step, so the ground waits for them only then.
 void Terrain::OnCreate() {
     ins = this;
-    Bitmap::ReadyDecoders();
-    reading = std::async(std::launch::async, ReadHeightMap, Locate(heightMapPath())).share();
+    reading = ReadHeights(files);
     if (auto* ground = object().Get<TerrainCollider>()) ground->SetField(reading);
     if (landmarks) landmarks->SetTriangles(ReadTriangles(files + "_solid.glb"));
 }
@@ -131,16 +110,13 @@ void Terrain::OnStep() {
     if (landmarks->object().localPosition() != shift) landmarks->object().SetLocalPosition(shift);
 }
 
-std::string Terrain::heightMapPath() const {
-    return files + "_heights.png";
-}
-
 bool Terrain::hasHeights() const {
-    return field_ || !reading.valid() || reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return field_ || !reading.valid() || reading.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 const std::shared_ptr<const HeightField>& Terrain::field() const {
-    if (!field_) field_ = reading.valid() ? reading.get() : ReadHeightMap(Locate(heightMapPath()));
+    if (!reading.valid()) reading = ReadHeights(files);
+    if (!field_) field_ = reading.get();
     return field_;
 }
 

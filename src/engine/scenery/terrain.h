@@ -38,15 +38,14 @@ private:
     void OnStep() override;
     void CheckAsset(AssetCheck& check) const;
 
-    std::string heightMapPath() const;
     bool hasHeights() const;
     const std::shared_ptr<const HeightField>& field() const;
     bool LoadChunks();
     void MakeChunks(const ModelNode& model);
 
     mutable std::shared_ptr<const HeightField> field_;
-    // The height map, from the creation of a live one on.
-    std::shared_future<std::shared_ptr<const HeightField>> reading;
+    // From the creation of a live one on, or from a template's first question.
+    mutable std::shared_future<std::shared_ptr<const HeightField>> reading;
     std::shared_ptr<ModelLoading> loading;  // Until the chunks are made.
     std::shared_ptr<JoinedChunks> landChunks;
     std::shared_ptr<JoinedChunks> detailChunks;

@@ -50,6 +50,7 @@ void BakeBackground(const Job& job, const Recipe& recipe) {
 
     SaveLand(job, recipe, ground, surface);
     SaveHeightMap(job.Result("_heights.png"), surface);
+    SaveHeightSamples(job.Result("_heights.bin"), surface);
     SaveSeaChart(job.Result("_chart.png"), shore);
     const Recipe map = recipe["map"];
     SaveAreaPicture(job.baked / "sprites" / (map.Get<std::string>("sprite") + ".png"), map, relief, shore);

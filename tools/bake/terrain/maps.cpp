@@ -3,6 +3,7 @@
 #include "bake/terrain/ground_paint.h"
 #include "bake/terrain/noise.h"
 #include "bake/terrain/picture.h"
+#include "engine/core/files.h"
 
 namespace vantoria::bake::terrain {
 namespace {
@@ -127,11 +128,31 @@ Grid ShoreDistances(const Grid& surface) {
     return shore;
 }
 
+namespace {
+
+int HeightSteps(const Grid& surface, int x, int z) {
+    return std::clamp(RoundToInt((surface.At(x, z) + 256) * 32), 0, 0xffff);
+}
+
+}  // namespace
+
 void SaveHeightMap(const std::filesystem::path& file, const Grid& surface) {
     SavePicture(file, Grid::kSide, Grid::kSide, [&](int x, int z) {
-        const int steps = std::clamp(RoundToInt((surface.At(x, z) + 256) * 32), 0, 0xffff);
+        const int steps = HeightSteps(surface, x, z);
         return Vec3(steps >> 8, steps & 0xff, 0) / 255.F;
     });
+}
+
+void SaveHeightSamples(const std::filesystem::path& file, const Grid& surface) {
+    std::string bytes;
+    bytes.reserve(size_t{Grid::kSide} * Grid::kSide * 2);
+    for (int z = 0; z < Grid::kSide; ++z) {
+        for (int x = 0; x < Grid::kSide; ++x) {
+            const int steps = HeightSteps(surface, x, z);
+            bytes += {char(steps & 0xff), char(steps >> 8)};
+        }
+    }
+    WriteFile(file, bytes);
 }
 
 void SaveSeaChart(const std::filesystem::path& file, const Grid& shore) {
