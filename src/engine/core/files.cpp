@@ -42,7 +42,8 @@ public:
         constexpr size_t kLeastRoom = 1 << 16;
         struct stat found {};
         const size_t told = fstat(number, &found) == 0 && found.st_size > 0 ? size_t(found.st_size) : 0;
-        std::string bytes(std::max(told + 1, kLeastRoom), '\0');  // One more, so that the end is seen without growing.
+        // One more than it says, so that the end is seen without growing.
+        std::string bytes(told > 0 ? told + 1 : kLeastRoom, '\0');
         size_t filled = 0;
         for (;;) {
             if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
@@ -52,6 +53,7 @@ public:
             if (count > 0) filled += size_t(count);
         }
         bytes.resize(filled);
+        if (told == 0) bytes.shrink_to_fit();
         return bytes;
     }
 
