@@ -58,8 +58,8 @@ public:
         frameBegan = std::chrono::steady_clock::now();
         hasBuiltScene = false;
     }
-    // A hidden frame that built a scene brings nothing new but what shows: it has spent its time, and a wait that
-    // starts in it counts from the next one.
+    // A hidden frame that built a scene brings nothing new to the GPU: it has spent its time, and a wait that starts
+    // in it counts from the next one.
     void NoteSceneBuilt() { hasBuiltScene = true; }
     bool bringsNothingNew() const { return isSceneHidden && hasBuiltScene; }
     // For what is drawn, while it is drawn: whether there is time left in this frame to bring something new to the
