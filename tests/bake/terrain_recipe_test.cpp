@@ -43,6 +43,19 @@ TEST_F(TerrainRecipe, FacetsCoverTheWorldExactlyOnceAndPadsAreLevel) {
 
 using Edge = std::pair<std::array<float, 3>, std::array<float, 3>>;
 
+// Twice the ground that a mesh covers on the map, and its facets that have turned over.
+std::pair<double, int> PlanOf(const models::Mesh& mesh) {
+    double covered = 0;
+    int turned = 0;
+    for (size_t i = 0; i < mesh.vertices.size(); i += 3) {
+        const glm::dvec2 a = Flat(mesh.vertices[i + 1].position - mesh.vertices[i].position);
+        const glm::dvec2 b = Flat(mesh.vertices[i + 2].position - mesh.vertices[i].position);
+        covered += a.y * b.x - a.x * b.y;
+        turned += a.y * b.x - a.x * b.y <= 0;
+    }
+    return {covered, turned};
+}
+
 // The edges that an odd number of triangles have: those with nothing on their other side.
 std::set<Edge> RimOf(const models::Mesh& mesh) {
     std::map<Edge, int> edges;
@@ -77,8 +90,12 @@ TEST_F(TerrainRecipe, FarLandHasFewerFacetsAndMeetsTheNearLandWithoutACrack) {
     for (const models::Model& node : model.nodes) {
         if (!node.name.ends_with("_far")) continue;
         const models::Mesh& fine = *near.at(node.name.substr(0, node.name.size() - 4));
-        // Where either meets a neighbour or the sea, it does so along the same edges.
+        // Where either meets a neighbour or the sea, it does so along the same edges, and it covers the same ground
+        // between them, with no facet folded over another.
         EXPECT_EQ(RimOf(node.mesh), RimOf(fine)) << node.name;
+        const auto [covered, turned] = PlanOf(node.mesh);
+        EXPECT_NEAR(covered, PlanOf(fine).first, 1e-4 * covered) << node.name;
+        EXPECT_EQ(turned, PlanOf(fine).second) << node.name;  // The landmark's.
     }
     const auto keepsLandmark = [&](const models::Model& node) {
         return std::ranges::any_of(node.mesh.vertices, [](const models::Vertex& v) { return v.position.y == 900; });
