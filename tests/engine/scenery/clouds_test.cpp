@@ -26,5 +26,19 @@ TEST(Clouds, AHeapTakesFewerTrianglesTheSmallerItLooks) {
     EXPECT_LT(nearer, 400);
 }
 
+// A heap is long and low, and one that lies wholly over the top of the view takes no triangles, though a sphere about
+// it would reach down into sight.
+TEST(Clouds, AHeapOutOfSightTakesNoTriangles) {
+    TestEngine engine{[](EngineOptions& options) { options.size = {640, 360}; }};
+    Object& camera = engine.Spawn(R"({"Camera": {}})");
+    engine.Spawn(R"({"CloudField": {"material": "cloud",
+                     "banks": [{"fair": 1, "size": [100, 100], "height": [0, 0], "within": 1}]}})");
+    for (const auto& [below, isSeen] : {std::pair(200.0F, true), std::pair(235.0F, false)}) {
+        camera.SetLocalPosition({0, -below, -300});
+        Engine::Get().Draw();
+        EXPECT_EQ(Renderer::Get().counts().triangles > 0, isSeen) << below;
+    }
+}
+
 }  // namespace
 }  // namespace vantoria
