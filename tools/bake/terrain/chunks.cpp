@@ -140,6 +140,10 @@ void AddChunks(models::Model& model, const std::string& name, const Facets& face
         Facets coarse = Coarsened(coarsened, far.cellSize);
         coarse.insert(coarse.end(), whole.begin(), whole.end());
         model.nodes.push_back({.name = chunkName + "_far", .mesh = FlatMesh(coarse)});
+        if (far.fartherCellSize == 0) continue;
+        Facets coarser = Coarsened(coarsened, far.fartherCellSize);
+        coarser.insert(coarser.end(), whole.begin(), whole.end());
+        model.nodes.push_back({.name = chunkName + "_farther", .mesh = FlatMesh(coarser)});
     }
 }
 
