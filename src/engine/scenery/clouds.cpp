@@ -24,7 +24,7 @@ constexpr float kFairIntensity = 0.5F;
 constexpr float kFullIntensity = 3;
 
 // A heap's half-length over its distance, above which it takes each finer shape.
-constexpr std::array kLevelAbove{0.4F, 0.16F, 0.07F};
+constexpr std::array kLevelAbove{0.4F, 0.16F, 0.07F, 0.03F};
 
 int LevelFor(float sizeOverRange) {
     const auto coarser = std::ranges::find_if(kLevelAbove, [&](float above) { return sizeOverRange > above; });

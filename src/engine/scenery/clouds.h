@@ -30,7 +30,7 @@ protected:
     void DrawHeap(DrawList& list, const Heap& heap);
 
 private:
-    static constexpr int kLevelCount = 4;
+    static constexpr int kLevelCount = 5;
 
     void LoadShapes();
 
