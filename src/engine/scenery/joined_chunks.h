@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,7 +14,8 @@ class DrawList;
 class Material;
 
 // The chunks of one kind of land, joined into one mesh for each level of detail, so that neighbours in sight at the
-// same level take one draw call between them.
+// same level take one draw call between them. Near by, a chunk is drawn by quarters, and those out of sight are left
+// out.
 class JoinedChunks {
 public:
     // The meshes of each chunk from the finest level to the coarsest, as many for each; chunks that lie side by side
@@ -34,11 +36,23 @@ private:
         int level;
         Stretch stretch;
     };
-    struct Chunk {
+    struct Box {
         Vec3 center;
         Vec3 extent;
-        std::vector<Stretch> levels;
     };
+    struct Quarter {
+        Box box;
+        Stretch stretch;  // Of the finest level.
+    };
+    struct Chunk {
+        Box box;
+        std::vector<Stretch> levels;
+        std::array<Quarter, 4> quarters;
+    };
+
+    static Box BoxAround(const std::vector<Vec3>& corners);
+    // Appends a chunk's finest triangles to the level, a quarter after another.
+    static void AddQuarters(Chunk& chunk, Geometry& into, const Geometry& from);
 
     const Mesh& StretchOf(int level, Stretch stretch);
 
