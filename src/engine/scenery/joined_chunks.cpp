@@ -42,9 +42,9 @@ JoinedChunks::JoinedChunks(const std::vector<std::vector<std::shared_ptr<Mesh>>>
     }
     for (const std::vector<std::shared_ptr<Mesh>>& piece : pieces) {
         Chunk& chunk = chunks.emplace_back();
-        std::vector<Vec3> corners;
-        for (const Vertex& vertex : piece.front()->geometry().vertices) corners.push_back(vertex.position);
-        chunk.box = BoxAround(corners);
+        Bounds bounds;
+        for (const Vertex& vertex : piece.front()->geometry().vertices) bounds.Add(vertex.position);
+        chunk.box = bounds.box();
         for (size_t level = 0; level < levels.size(); ++level) {
             Geometry& into = levels[level];
             const Geometry& from = piece.at(level)->geometry();
@@ -66,17 +66,6 @@ JoinedChunks::JoinedChunks(const std::vector<std::vector<std::shared_ptr<Mesh>>>
     }
 }
 
-JoinedChunks::Box JoinedChunks::BoxAround(const std::vector<Vec3>& corners) {
-    if (corners.empty()) return {};
-    Vec3 low = corners.front();
-    Vec3 high = low;
-    for (const Vec3& corner : corners) {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-    }
-    return {(low + high) / 2.0F, (high - low) / 2.0F};
-}
-
 // In the order of the curve that the chunks follow, so that the quarters in sight join into runs as the chunks do.
 void JoinedChunks::AddQuarters(Chunk& chunk, Geometry& into, const Geometry& from) {
     const auto base = static_cast<uint32_t>(into.vertices.size());
@@ -84,23 +73,23 @@ void JoinedChunks::AddQuarters(Chunk& chunk, Geometry& into, const Geometry& fro
     std::vector<int> quarterOf(from.indices.size() / 3);
     for (size_t triangle = 0; triangle < quarterOf.size(); ++triangle) {
         Vec3 middle(0);
-        for (size_t corner = 0; corner < 3; ++corner)
-            middle += from.vertices[from.indices[3 * triangle + corner]].position;
-        middle /= 3.0F;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            middle += from.vertices[from.indices[3 * triangle + corner]].position / 3.0F;
+        }
         quarterOf[triangle] = (middle.x < chunk.box.center.x ? 0 : 1) + (middle.z < chunk.box.center.z ? 0 : 2);
     }
     for (int quarter = 0; quarter < 4; ++quarter) {
         const auto first = static_cast<uint32_t>(into.indices.size());
-        std::vector<Vec3> corners;
+        Bounds bounds;
         for (size_t triangle = 0; triangle < quarterOf.size(); ++triangle) {
             if (quarterOf[triangle] != quarter) continue;
             for (size_t corner = 0; corner < 3; ++corner) {
                 const uint32_t index = from.indices[3 * triangle + corner];
                 into.indices.push_back(base + index);
-                corners.push_back(from.vertices[index].position);
+                bounds.Add(from.vertices[index].position);
             }
         }
-        chunk.quarters[quarter] = {BoxAround(corners), {first, static_cast<uint32_t>(into.indices.size()) - first}};
+        chunk.quarters[quarter] = {bounds.box(), {first, static_cast<uint32_t>(into.indices.size()) - first}};
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -50,7 +51,18 @@ private:
         std::array<Quarter, 4> quarters;
     };
 
-    static Box BoxAround(const std::vector<Vec3>& corners);
+    // Grows to take in each corner added.
+    struct Bounds {
+        Vec3 low{std::numeric_limits<float>::max()};
+        Vec3 high{std::numeric_limits<float>::lowest()};
+
+        void Add(Vec3 corner) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        Box box() const { return low.x > high.x ? Box{} : Box{(low + high) / 2.0F, (high - low) / 2.0F}; }
+    };
+
     // Appends a chunk's finest triangles to the level, a quarter after another.
     static void AddQuarters(Chunk& chunk, Geometry& into, const Geometry& from);
 
