@@ -43,6 +43,19 @@ TEST_F(TerrainRecipe, FacetsCoverTheWorldExactlyOnceAndPadsAreLevel) {
 
 using Edge = std::pair<std::array<float, 3>, std::array<float, 3>>;
 
+// Twice the ground that a mesh covers on the map, and its facets that have turned over.
+std::pair<double, int> PlanOf(const models::Mesh& mesh) {
+    double covered = 0;
+    int turned = 0;
+    for (size_t i = 0; i < mesh.vertices.size(); i += 3) {
+        const glm::dvec2 a = Flat(mesh.vertices[i + 1].position - mesh.vertices[i].position);
+        const glm::dvec2 b = Flat(mesh.vertices[i + 2].position - mesh.vertices[i].position);
+        covered += a.y * b.x - a.x * b.y;
+        turned += a.y * b.x - a.x * b.y <= 0;
+    }
+    return {covered, turned};
+}
+
 // The edges that an odd number of triangles have: those with nothing on their other side.
 std::set<Edge> RimOf(const models::Mesh& mesh) {
     std::map<Edge, int> edges;
@@ -59,31 +72,46 @@ std::set<Edge> RimOf(const models::Mesh& mesh) {
     return rim;
 }
 
-TEST_F(TerrainRecipe, FarLandHasFewerFacetsAndMeetsTheNearLandWithoutACrack) {
-    const Recipe recipe = Write(R"({"base": -40, "relief": [{"layer": "noise", "size": 700, "heights": [0, 300]}]})");
-    Facets ground = FacetRelief(ShapeRelief(recipe), 1);
-    std::erase_if(ground, [](const Facet& facet) { return facet.centre().y < 0; });  // Islands, with shores.
-    const Facet landmark{.corners = {Vec3(0, 900, 0), Vec3(10, 900, 0), Vec3(0, 900, 10)}};
-    models::Model model;
-    AddChunks(model, "land", ground, {.cellSize = 96, .keptWhole = {landmark}});
-
-    std::map<std::string, const models::Mesh*> near;
-    size_t nearCount = 0, farCount = 0;
-    for (const models::Model& node : model.nodes) {
-        (node.name.ends_with("_far") ? farCount : nearCount) += node.mesh.vertices.size() / 3;
-        if (!node.name.ends_with("_far")) near[node.name] = &node.mesh;
+class FarLand : public TerrainRecipe {
+protected:
+    void SetUp() override {
+        const Recipe recipe =
+            Write(R"({"base": -40, "relief": [{"layer": "noise", "size": 700, "heights": [0, 300]}]})");
+        Facets ground = FacetRelief(ShapeRelief(recipe), 1);
+        std::erase_if(ground, [](const Facet& facet) { return facet.centre().y < 0; });  // Islands, with shores.
+        const Facet landmark{.corners = {Vec3(0, 900, 0), Vec3(10, 900, 0), Vec3(0, 900, 10)}};
+        AddChunks(model, "land", ground, {.cellSize = 96, .fartherCellSize = 192, .keptWhole = {landmark}});
+        for (const models::Model& node : model.nodes) {
+            const size_t mark = node.name.find("_f");
+            auto& kind = mark == std::string::npos ? near : node.name.substr(mark) == "_far" ? far : farther;
+            kind[node.name.substr(0, mark)] = &node.mesh;
+            counts[&kind] += node.mesh.vertices.size() / 3;
+        }
     }
-    EXPECT_LT(farCount, nearCount / 2);
-    for (const models::Model& node : model.nodes) {
-        if (!node.name.ends_with("_far")) continue;
-        const models::Mesh& fine = *near.at(node.name.substr(0, node.name.size() - 4));
-        // Where either meets a neighbour or the sea, it does so along the same edges.
-        EXPECT_EQ(RimOf(node.mesh), RimOf(fine)) << node.name;
+
+    models::Model model;
+    std::map<std::string, const models::Mesh*> near, far, farther;
+    std::map<const void*, size_t> counts;
+};
+
+TEST_F(FarLand, HasFewerFacetsTheFartherAndMeetsTheNearLandWithoutACrack) {
+    EXPECT_LT(counts[&far], counts[&near] / 2);
+    EXPECT_LT(counts[&farther], counts[&far] * 4 / 5);
+    for (const auto* kind : {&far, &farther}) {
+        for (const auto& [name, mesh] : *kind) {
+            const models::Mesh& fine = *near.at(name);
+            // Where either meets a neighbour or the sea, it does so along the same edges, and it covers the same
+            // ground between them, with no facet folded over another.
+            EXPECT_EQ(RimOf(*mesh), RimOf(fine)) << name;
+            const auto [covered, turned] = PlanOf(*mesh);
+            EXPECT_NEAR(covered, PlanOf(fine).first, 1e-4 * covered) << name;
+            EXPECT_EQ(turned, PlanOf(fine).second) << name;  // The landmark's.
+        }
     }
     const auto keepsLandmark = [&](const models::Model& node) {
         return std::ranges::any_of(node.mesh.vertices, [](const models::Vertex& v) { return v.position.y == 900; });
     };
-    EXPECT_EQ(std::ranges::count_if(model.nodes, keepsLandmark), 2);
+    EXPECT_EQ(std::ranges::count_if(model.nodes, keepsLandmark), 3);
 }
 
 TEST_F(TerrainRecipe, AMistakeIsNamedByItsField) {

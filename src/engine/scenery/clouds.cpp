@@ -24,7 +24,7 @@ constexpr float kFairIntensity = 0.5F;
 constexpr float kFullIntensity = 3;
 
 // A heap's half-length over its distance, above which it takes each finer shape.
-constexpr std::array kLevelAbove{0.4F, 0.16F, 0.07F};
+constexpr std::array kLevelAbove{0.4F, 0.16F, 0.07F, 0.03F};
 
 int LevelFor(float sizeOverRange) {
     const auto coarser = std::ranges::find_if(kLevelAbove, [&](float above) { return sizeOverRange > above; });
@@ -38,6 +38,19 @@ void DrawVeil(DrawList& list, float thickness) {
     const Vec4 mist = Vec4(glm::min(Lerp(air.cloudShade, air.cloudLit, 0.6F).rgb(), 1.0F), 1) * (thickness * 0.4F);
     const Vec3 center = list.view().eye + list.view().forward * kVeilDepth;
     list.effects().AddSprite(Shape::Glow, {mist, mist}, center, kVeilDepth * 3);
+}
+
+// Whether any of the box, of the extent about the centre in the matrix's own space, is in sight. A heap is long and
+// low, so its sphere takes in much sky that it does not fill.
+bool SeesBox(const View& view, const Mat4& matrix, Vec3 center, Vec3 extent) {
+    const Vec3 middle = matrix * Vec4(center, 1);
+    return std::ranges::all_of(view.planes, [&](const Vec4& plane) {
+        const Vec3 normal(plane);
+        const float reach = extent.x * std::abs(dot(normal, Vec3(matrix[0]))) +
+                            extent.y * std::abs(dot(normal, Vec3(matrix[1]))) +
+                            extent.z * std::abs(dot(normal, Vec3(matrix[2])));
+        return dot(normal, middle) + plane.w >= -reach;
+    });
 }
 
 }  // namespace
@@ -60,6 +73,17 @@ void CloudRenderer::LoadShapes() {
             shapes[shape][level] = Mesh::Load(fmt::format("terrain/clouds.glb#cloud_{}_{}", shape, level));
         }
     }
+    Vec3 low(0), high(0);
+    for (const auto& levels : shapes) {
+        for (const std::shared_ptr<Mesh>& mesh : levels) {
+            for (const Vertex& vertex : mesh->geometry().vertices) {
+                low = glm::min(low, vertex.position);
+                high = glm::max(high, vertex.position);
+            }
+        }
+    }
+    boxCenter = (low + high) / 2.0F;
+    boxExtent = (high - low) / 2.0F;
     solid = Material::Load("cloud");
     outline = Material::Load("cloud_outline");
     fading = Material::Load("cloud_fading");
@@ -72,10 +96,11 @@ void CloudRenderer::DrawHeap(DrawList& list, const Heap& heap) {
     const Mat4 matrix = Compose(heap.position, heap.turn, heap.size);
     const float gap = heap.GapTo(eye);
     const float opacity = glm::smoothstep(-kFadeDepth, kFadeGap, gap);
+    if (gap < 0) DrawVeil(list, Clamp01(-gap / kFadeDepth));
+    if (!SeesBox(list.view(), matrix, boxCenter, boxExtent)) return;
     if (opacity == 1) return list.Add(mesh, *solid, matrix, tint);
     if (opacity > kFaintOpacity) list.Add(mesh, *outline, matrix);
     if (opacity > 0) list.Add(mesh, *fading, matrix, tint.WithAlpha(opacity));
-    if (gap < 0) DrawVeil(list, Clamp01(-gap / kFadeDepth));
 }
 
 void CloudField::Bank::Describe(Type<Bank>& type) {

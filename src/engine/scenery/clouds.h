@@ -30,7 +30,7 @@ protected:
     void DrawHeap(DrawList& list, const Heap& heap);
 
 private:
-    static constexpr int kLevelCount = 4;
+    static constexpr int kLevelCount = 5;
 
     void LoadShapes();
 
@@ -38,6 +38,7 @@ private:
     std::shared_ptr<Material> solid;
     std::shared_ptr<Material> outline;
     std::shared_ptr<Material> fading;
+    Vec3 boxCenter, boxExtent;  // What every shape fills, in a heap's own space.
 };
 
 // Clouds that drift over the endless world. Its material's "_Intens" says how many: none at 0, those of a fair day at

@@ -8,6 +8,10 @@
 namespace vantoria {
 namespace {
 
+// A call costs the main thread of a software rasteriser about as much as this many triangles out of sight, so a run
+// goes on over a gap that holds no more.
+constexpr uint32_t kLongestGapInIndices = 3 * 128;
+
 // The stretches drawn are kept for the frames that follow; past this many, they start again from none.
 constexpr size_t kMostStretchesKept = 4096;
 
@@ -38,28 +42,54 @@ JoinedChunks::JoinedChunks(const std::vector<std::vector<std::shared_ptr<Mesh>>>
     }
     for (const std::vector<std::shared_ptr<Mesh>>& piece : pieces) {
         Chunk& chunk = chunks.emplace_back();
-        Vec3 low = piece.front()->bounds().center;
-        Vec3 high = low;
-        for (const Vertex& vertex : piece.front()->geometry().vertices) {
-            low = glm::min(low, vertex.position);
-            high = glm::max(high, vertex.position);
-        }
-        chunk.center = (low + high) / 2.0F;
-        chunk.extent = (high - low) / 2.0F;
+        Bounds bounds;
+        for (const Vertex& vertex : piece.front()->geometry().vertices) bounds.Add(vertex.position);
+        chunk.box = bounds.box();
         for (size_t level = 0; level < levels.size(); ++level) {
             Geometry& into = levels[level];
             const Geometry& from = piece.at(level)->geometry();
             const auto first = static_cast<uint32_t>(into.indices.size());
-            const auto base = static_cast<uint32_t>(into.vertices.size());
-            into.vertices.insert(into.vertices.end(), from.vertices.begin(), from.vertices.end());
-            for (const uint32_t index : from.indices) into.indices.push_back(base + index);
-            chunk.levels.push_back({first, static_cast<uint32_t>(from.indices.size())});
+            if (level == 0) {
+                AddQuarters(chunk, into, from);
+            } else {
+                const auto base = static_cast<uint32_t>(into.vertices.size());
+                into.vertices.insert(into.vertices.end(), from.vertices.begin(), from.vertices.end());
+                for (const uint32_t index : from.indices) into.indices.push_back(base + index);
+            }
+            chunk.levels.push_back({first, static_cast<uint32_t>(into.indices.size()) - first});
         }
     }
     for (Geometry& level : levels) {
         auto mesh = std::make_shared<Mesh>(std::move(level));
         mesh->KeepVerticesOnGpuOnly();
         joined.push_back(std::move(mesh));
+    }
+}
+
+// In the order of the curve that the chunks follow, so that the quarters in sight join into runs as the chunks do.
+void JoinedChunks::AddQuarters(Chunk& chunk, Geometry& into, const Geometry& from) {
+    const auto base = static_cast<uint32_t>(into.vertices.size());
+    into.vertices.insert(into.vertices.end(), from.vertices.begin(), from.vertices.end());
+    std::vector<int> quarterOf(from.indices.size() / 3);
+    for (size_t triangle = 0; triangle < quarterOf.size(); ++triangle) {
+        Vec3 middle(0);
+        for (size_t corner = 0; corner < 3; ++corner) {
+            middle += from.vertices[from.indices[3 * triangle + corner]].position / 3.0F;
+        }
+        quarterOf[triangle] = (middle.x < chunk.box.center.x ? 0 : 1) + (middle.z < chunk.box.center.z ? 0 : 2);
+    }
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const auto first = static_cast<uint32_t>(into.indices.size());
+        Bounds bounds;
+        for (size_t triangle = 0; triangle < quarterOf.size(); ++triangle) {
+            if (quarterOf[triangle] != quarter) continue;
+            for (size_t corner = 0; corner < 3; ++corner) {
+                const uint32_t index = from.indices[3 * triangle + corner];
+                into.indices.push_back(base + index);
+                bounds.Add(from.vertices[index].position);
+            }
+        }
+        chunk.quarters[quarter] = {bounds.box(), {first, static_cast<uint32_t>(into.indices.size()) - first}};
     }
 }
 
@@ -71,21 +101,30 @@ void JoinedChunks::Draw(DrawList& list, const Material& material, float range,
         list.AddUnculled(StretchOf(run.level, run.stretch), material, glm::translate(Mat4(1), run.shift));
     };
     const View& view = list.view();
+    const auto extend = [&](int level, Vec3 shift, Stretch stretch) {
+        if (stretch.count == 0) return;
+        const auto run = std::ranges::find_if(runs, [&](const Run& r) { return r.level == level && r.shift == shift; });
+        if (run == runs.end()) return runs.push_back({shift, level, stretch});
+        const uint32_t end = run->stretch.first + run->stretch.count;
+        if (stretch.first >= end && stretch.first - end <= kLongestGapInIndices) {
+            run->stretch.count = stretch.first + stretch.count - run->stretch.first;
+            return;
+        }
+        finish(*run);
+        run->stretch = stretch;
+    };
+    const auto sees = [&](const Box& box, Vec3 shift) {
+        return RangeToBox(view.eye, box.center + shift, box.extent) <= range &&
+               SeesBox(view, box.center + shift, box.extent);
+    };
     for (const Chunk& chunk : chunks) {
-        ForEachRepeat(chunk.center, view.eye, range + length(chunk.extent), [&](Vec3 shift) {
-            const float rangeToChunk = RangeToBox(view.eye, chunk.center + shift, chunk.extent);
-            if (rangeToChunk > range || !SeesBox(view, chunk.center + shift, chunk.extent)) return;
-            const int level = levelAt(rangeToChunk);
-            const Stretch stretch = chunk.levels.at(level);
-            const auto run =
-                std::ranges::find_if(runs, [&](const Run& r) { return r.level == level && r.shift == shift; });
-            if (run == runs.end()) return runs.push_back({shift, level, stretch});
-            if (run->stretch.first + run->stretch.count == stretch.first) {
-                run->stretch.count += stretch.count;
-                return;
+        ForEachRepeat(chunk.box.center, view.eye, range + length(chunk.box.extent), [&](Vec3 shift) {
+            if (!sees(chunk.box, shift)) return;
+            const int level = levelAt(RangeToBox(view.eye, chunk.box.center + shift, chunk.box.extent));
+            if (level != 0) return extend(level, shift, chunk.levels.at(level));
+            for (const Quarter& quarter : chunk.quarters) {
+                if (quarter.stretch.count > 0 && sees(quarter.box, shift)) extend(0, shift, quarter.stretch);
             }
-            finish(*run);
-            run->stretch = stretch;
         });
     }
     for (const Run& run : runs) finish(run);

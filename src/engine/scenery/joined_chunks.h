@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -13,7 +15,8 @@ class DrawList;
 class Material;
 
 // The chunks of one kind of land, joined into one mesh for each level of detail, so that neighbours in sight at the
-// same level take one draw call between them.
+// same level take one draw call between them. Near by, a chunk is drawn by quarters, and those out of sight are left
+// out.
 class JoinedChunks {
 public:
     // The meshes of each chunk from the finest level to the coarsest, as many for each; chunks that lie side by side
@@ -34,11 +37,34 @@ private:
         int level;
         Stretch stretch;
     };
-    struct Chunk {
+    struct Box {
         Vec3 center;
         Vec3 extent;
-        std::vector<Stretch> levels;
     };
+    struct Quarter {
+        Box box;
+        Stretch stretch;  // Of the finest level.
+    };
+    struct Chunk {
+        Box box;
+        std::vector<Stretch> levels;
+        std::array<Quarter, 4> quarters;
+    };
+
+    // Grows to take in each corner added.
+    struct Bounds {
+        Vec3 low{std::numeric_limits<float>::max()};
+        Vec3 high{std::numeric_limits<float>::lowest()};
+
+        void Add(Vec3 corner) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        Box box() const { return low.x > high.x ? Box{} : Box{(low + high) / 2.0F, (high - low) / 2.0F}; }
+    };
+
+    // Appends a chunk's finest triangles to the level, a quarter after another.
+    static void AddQuarters(Chunk& chunk, Geometry& into, const Geometry& from);
 
     const Mesh& StretchOf(int level, Stretch stretch);
 

@@ -26,7 +26,10 @@ constexpr float kLandRange = kSightRange - 500;
 // Beyond this range a chunk is drawn from its coarser copy, whose facets are then no larger on the screen than the near
 // land's are closer in, under a haze that has begun to thicken.
 constexpr float kFarRange = 3000;
-constexpr std::string_view kFarEnding = "_far";
+// And beyond this one from a copy coarser still, rim and all, whose facets are twice as wide.
+constexpr float kFartherRange = 4500;
+// The endings of the coarser copies' names, finest first.
+constexpr std::array<std::string_view, 2> kCoarserEndings{"_far", "_farther"};
 
 std::filesystem::path Locate(const std::string& path) {
     const auto file = Assets::Get().Locate(path);
@@ -151,19 +154,33 @@ bool Terrain::LoadChunks() {
 void Terrain::MakeChunks(const ModelNode& model) {
     // Each chunk's meshes by its name, the finest first.
     std::vector<std::pair<std::string, std::vector<std::shared_ptr<Mesh>>>> land, detail;
+    const auto levelOf = [](std::string_view name) {
+        const auto ending =
+            std::ranges::find_if(kCoarserEndings, [&](std::string_view each) { return name.ends_with(each); });
+        return ending == kCoarserEndings.end() ? 0 : static_cast<int>(ending - kCoarserEndings.begin()) + 1;
+    };
     for (const ModelNode& node : model.children) {
         if (node.parts.empty()) continue;
         const std::shared_ptr<Mesh>& mesh = node.parts.front().mesh;
-        if (node.name.ends_with(kFarEnding)) {
-            const std::string_view near = std::string_view(node.name).substr(0, node.name.size() - kFarEnding.size());
+        const int level = levelOf(node.name);
+        if (level > 0) {
+            const std::string_view near =
+                std::string_view(node.name).substr(0, node.name.size() - kCoarserEndings[level - 1].size());
             const auto chunk = std::ranges::find_if(land, [&](const auto& each) { return each.first == near; });
-            if (chunk != land.end()) chunk->second.push_back(mesh);
+            if (chunk == land.end()) continue;
+            chunk->second.resize(std::max<size_t>(chunk->second.size(), level + 1));
+            chunk->second[level] = mesh;
         } else {
             (node.name.starts_with("detail") ? detail : land).push_back({node.name, {mesh}});
         }
     }
-    // A chunk that lacks its far copy is drawn whole at any range.
-    for (auto& [name, levels] : land) levels.resize(2, levels.front());
+    // A chunk that lacks a coarser copy is drawn from the next finer one.
+    for (auto& [name, levels] : land) {
+        levels.resize(kCoarserEndings.size() + 1);
+        for (size_t level = 1; level < levels.size(); ++level) {
+            if (!levels[level]) levels[level] = levels[level - 1];
+        }
+    }
     const auto meshesOf = [](auto named) {
         std::ranges::stable_sort(named, {}, [](const auto& each) { return CurveKey(each.first); });
         std::vector<std::vector<std::shared_ptr<Mesh>>> meshes;
@@ -177,7 +194,10 @@ void Terrain::MakeChunks(const ModelNode& model) {
 
 void Terrain::Draw(DrawList& list) {
     if (!LoadChunks()) return;
-    landChunks->Draw(list, *sharedMaterial(), kLandRange, [](float range) { return range > kFarRange ? 1 : 0; });
+    landChunks->Draw(list, *sharedMaterial(), kLandRange, [](float range) {
+        if (range > kFartherRange) return 2;
+        return range > kFarRange ? 1 : 0;
+    });
     detailChunks->Draw(list, *detailMaterial, kDetailRange, [](float) { return 0; });
 }
 

@@ -24,7 +24,8 @@ protected:
     std::vector<Facet> DrawnFacets() const {
         std::vector<Facet> facets;
         for (const ModelNode& chunk : ReadModel(*Assets::Get().Locate("terrain/" + GetParam() + ".glb")).children) {
-            if (chunk.name.ends_with("_far")) continue;  // Seen from too far to tell where one would crash.
+            // Seen from too far to tell where one would crash.
+            if (chunk.name.ends_with("_far") || chunk.name.ends_with("_farther")) continue;
             const Geometry& geometry = chunk.parts.at(0).mesh->geometry();
             for (size_t i = 0; i < geometry.indices.size(); i += 3) {
                 const Vec3 a = geometry.vertices[geometry.indices[i]].position;

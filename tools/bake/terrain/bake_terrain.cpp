@@ -21,6 +21,9 @@ constexpr int kDetailChunksAcross = kChunksAcross * 2;
 
 // The far land's facets are about this wide. Wider ones blur the strata and the terraces that show from afar.
 constexpr float kFarCellSize = 64;
+// Beyond 4,500 units the haze has thickened, and facets twice as wide look no larger than those of the far land at
+// 3,000.
+constexpr float kFartherCellSize = 128;
 
 bool IsUnderWater(const Facet& facet) {
     return std::ranges::all_of(facet.corners, [](Vec3 corner) { return corner.y < 0; });
@@ -35,7 +38,8 @@ void SaveLand(const Job& job, const Recipe& recipe, Facets ground, const Grid& s
     BakeShade(props.detail, surface);
 
     models::Model model{.name = job.recipe.stem().string()};
-    AddChunks(model, "land", ground, {.cellSize = kFarCellSize, .keptWhole = props.solid});
+    AddChunks(model, "land", ground,
+              {.cellSize = kFarCellSize, .fartherCellSize = kFartherCellSize, .keptWhole = props.solid});
     AddChunks(model, "detail", props.detail, {}, kDetailChunksAcross);
     WriteFile(job.Result(".glb"), models::EncodeGlb(model));
     WriteFile(job.Result("_solid.glb"), models::EncodeGlb({.name = "solid", .mesh = FlatMesh(props.solid)}));

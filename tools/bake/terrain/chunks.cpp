@@ -58,54 +58,64 @@ std::pair<Place, Place> EdgeOf(const Facet& facet, int corner) {
     return std::minmax(PlaceOf(facet.corners[corner]), PlaceOf(facet.corners[(corner + 1) % 3]));
 }
 
-// The corners of the facets along the rim of the squares and the shore, where an edge has no facet on its other side.
-// Holding the whole facets there, not just the rim's own corners, keeps them from folding over where a finer
-// neighbour would show it.
+// The corners along the rim of the squares and the shore, where an edge has no facet on its other side.
 std::set<Place> RimOf(const Facets& facets) {
     std::map<std::pair<Place, Place>, int> edges;
     for (const Facet& facet : facets) {
         for (int corner = 0; corner < 3; ++corner) ++edges[EdgeOf(facet, corner)];
     }
     std::set<Place> rim;
-    for (const Facet& facet : facets) {
-        for (int corner = 0; corner < 3; ++corner) {
-            if (edges[EdgeOf(facet, corner)] > 1) continue;
-            for (const Vec3& each : facet.corners) rim.insert(PlaceOf(each));
-            break;
-        }
+    for (const auto& [edge, count] : edges) {
+        if (count > 1) continue;
+        rim.insert(edge.first);
+        rim.insert(edge.second);
     }
     return rim;
+}
+
+// Twice the area that a triangle covers on the map, negative when it has turned over.
+float PlanArea(const std::array<Vec3, 3>& corners) {
+    const Vec2 a = Flat(corners[1] - corners[0]), b = Flat(corners[2] - corners[0]);
+    return a.y * b.x - a.x * b.y;
 }
 
 }  // namespace
 
 Facets Coarsened(const Facets& facets, float cellSize) {
-    const std::set<Place> rim = RimOf(facets);
     const auto cellOf = [&](Vec3 corner) {
         const glm::ivec2 cell = glm::floor(Flat(corner) / cellSize);
         return std::pair(cell.x, cell.y);
     };
-    // Each cell's highest corner: the peaks and ridges are what shows of far land against the sky.
-    std::map<std::pair<int, int>, Vec3> cells;
-    for (const Facet& facet : facets) {
-        for (const Vec3& corner : facet.corners) {
-            if (rim.contains(PlaceOf(corner))) continue;
-            const auto [cell, isNew] = cells.try_emplace(cellOf(corner), corner);
-            if (corner.y > cell->second.y) cell->second = corner;
+    // The rim stays, and so does every corner of a facet that would turn over, until none does: the coarser surface
+    // then covers the very same ground as the fine one, with neither holes nor folds, out to the same edges.
+    std::set<Place> held = RimOf(facets);
+    for (;;) {
+        // Each cell's highest corner: the peaks and ridges are what shows of far land against the sky.
+        std::map<std::pair<int, int>, Vec3> cells;
+        for (const Facet& facet : facets) {
+            for (const Vec3& corner : facet.corners) {
+                if (held.contains(PlaceOf(corner))) continue;
+                const auto [cell, isNew] = cells.try_emplace(cellOf(corner), corner);
+                if (corner.y > cell->second.y) cell->second = corner;
+            }
         }
+        const auto moved = [&](Vec3 corner) {
+            return held.contains(PlaceOf(corner)) ? corner : cells.at(cellOf(corner));
+        };
+        Facets coarse;
+        bool holdsMore = false;
+        for (const Facet& facet : facets) {
+            Facet kept = facet;
+            for (Vec3& corner : kept.corners) corner = moved(corner);
+            const auto& [a, b, c] = kept.corners;
+            if (a == b || b == c || c == a) continue;  // Closed up.
+            if (PlanArea(kept.corners) * PlanArea(facet.corners) <= 0) {
+                for (const Vec3& corner : facet.corners) holdsMore |= held.insert(PlaceOf(corner)).second;
+            }
+            coarse.push_back(kept);
+        }
+        if (!holdsMore) return coarse;
     }
-    const auto moved = [&](Vec3 corner) { return rim.contains(PlaceOf(corner)) ? corner : cells.at(cellOf(corner)); };
-
-    Facets coarse;
-    for (const Facet& facet : facets) {
-        Facet kept = facet;
-        for (Vec3& corner : kept.corners) corner = moved(corner);
-        const auto& [a, b, c] = kept.corners;
-        // Closed up. One that has folded over a neighbour stays: it faces away, and the surface keeps no hole.
-        if (a == b || b == c || c == a) continue;
-        coarse.push_back(kept);
-    }
-    return coarse;
 }
 
 void AddChunks(models::Model& model, const std::string& name, const Facets& facets, const FarChunks& far, int across) {
@@ -130,6 +140,10 @@ void AddChunks(models::Model& model, const std::string& name, const Facets& face
         Facets coarse = Coarsened(coarsened, far.cellSize);
         coarse.insert(coarse.end(), whole.begin(), whole.end());
         model.nodes.push_back({.name = chunkName + "_far", .mesh = FlatMesh(coarse)});
+        if (far.fartherCellSize == 0) continue;
+        Facets coarser = Coarsened(coarsened, far.fartherCellSize);
+        coarser.insert(coarser.end(), whole.begin(), whole.end());
+        model.nodes.push_back({.name = chunkName + "_farther", .mesh = FlatMesh(coarser)});
     }
 }
 
