@@ -89,6 +89,7 @@ void Engine::RunFrame(float realSeconds, Drawing drawing) {
     const bool wasLoading = s.world.isLoadingScene();
     s.world.SwitchSceneIfDue();
     if (wasLoading) ReturnFreedMemory();
+    BackHeapWithLargePages();
 
     s.input.BeginFrame();
     s.ui.HandleInput();

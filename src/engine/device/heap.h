@@ -9,5 +9,7 @@ namespace vantoria {
 void KeepHeapSmall();
 // Hands back the gaps that freed blocks have left. It takes a few milliseconds, so it is for between scenes.
 void ReturnFreedMemory();
+// Asks the system to back the heap with large pages wherever it has grown since the last call.
+void BackHeapWithLargePages();
 
 }  // namespace vantoria
