@@ -90,6 +90,7 @@ void Engine::RunFrame(float realSeconds, Drawing drawing) {
     s.world.SwitchSceneIfDue();
     if (wasLoading) ReturnFreedMemory();
     if (wasLoading && !s.world.isLoadingScene()) s.renderer.NoteSceneBuilt();
+    BackHeapWithLargePages();
 
     s.input.BeginFrame();
     s.ui.HandleInput();

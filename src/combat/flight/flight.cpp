@@ -179,6 +179,8 @@ void Flight::RebuildStats() {
     moV = statSd.at(Stat::Type::Maneuver);
     spD = statSd.at(Stat::Type::Speed);
     AcL = statSd.at(Stat::Type::Accel);
+    const auto boost = statSd.find(Stat::Type::Boost);
+    boostS = boost != statSd.end() ? boost->second : nullptr;
 }
 
 void Flight::UpdatePart() {

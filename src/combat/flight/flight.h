@@ -72,7 +72,8 @@ public:
 
     void UpdateUIHp(float delta);
     void UpdateUIBoost();
-    Stat::S& boostGauge() const { return *statSd.at(Stat::Type::Boost); }
+    // Kept from the last rebuild of the stats, as every step of every plane reads it.
+    Stat::S& boostGauge() const { return boostS ? *boostS : *statSd.at(Stat::Type::Boost); }
 
 private:
     void OnCreate() override;
@@ -126,6 +127,7 @@ private:
     float meshAngXAddBySkill = 0;
     float fwdForce = 0;
     float t_boostDepletion = 0;  // Above 0 the boost is locked out.
+    std::shared_ptr<Stat::S> boostS;
     RoutineHandle reacting;
 };
 

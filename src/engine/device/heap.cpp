@@ -1,11 +1,36 @@
 #include "engine/device/heap.h"
 
+#include <cstdint>
 #include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace vantoria {
+namespace {
+
+#ifdef __GLIBC__
+// Where the heap's top stood before the engine first grew it: the heap is one stretch from there to its top.
+uintptr_t heapFloor = 0;
+
+uintptr_t HeapTop() {
+    return reinterpret_cast<uintptr_t>(sbrk(0));  // Read from the C library's own note: no call into the kernel.
+}
+
+// Takes blocks of that size until the heap has grown by a step, and gives them back, so that what the game allocates
+// next lands on memory that the system has not yet handed out in small pages.
+void GrowHeapOnce(size_t blockSize) {
+    constexpr int kMostBlocks = 64;
+    void* blocks[kMostBlocks] = {};
+    const uintptr_t top = HeapTop();
+    for (int i = 0; i < kMostBlocks && HeapTop() == top; ++i) blocks[i] = malloc(blockSize);
+    for (void* block : blocks) free(block);
+}
+#endif
+
+}  // namespace
 
 void KeepHeapSmall() {
 #ifdef __GLIBC__
@@ -17,12 +42,28 @@ void KeepHeapSmall() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, kFreeTopKept);
     mallopt(M_TOP_PAD, kGrowthStep);
+    if (heapFloor == 0) {
+        const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        heapFloor = (HeapTop() + pageSize - 1) & ~(pageSize - 1);
+    }
+    GrowHeapOnce(kLargeBlock / 2);
+    BackHeapWithLargePages();
 #endif
 }
 
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
+#endif
+}
+
+void BackHeapWithLargePages() {
+#ifdef __GLIBC__
+    static uintptr_t lastTop = 0;
+    const uintptr_t top = HeapTop();
+    if (top == lastTop || heapFloor == 0) return;
+    lastTop = top;
+    if (top > heapFloor) madvise(reinterpret_cast<void*>(heapFloor), top - heapFloor, MADV_HUGEPAGE);
 #endif
 }
 

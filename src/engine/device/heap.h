@@ -9,5 +9,9 @@ namespace vantoria {
 void KeepHeapSmall();
 // Hands back the gaps that freed blocks have left. It takes a few milliseconds, so it is for between scenes.
 void ReturnFreedMemory();
+// Asks the system to back the heap with large pages wherever it has grown since the last call. A crowd's objects lie
+// all over the heap, and in small pages the processor spends much of a frame finding where each one is. Cheap enough
+// for every frame.
+void BackHeapWithLargePages();
 
 }  // namespace vantoria

@@ -73,9 +73,8 @@ public:
     // depends on the shape of the trees.
     std::optional<Hit> Cast(Sweep sweep, LayerMask layers, Reach reach) const {
         std::optional<Hit> nearest;
-        const auto crosses = [&](const btDbvtVolume& volume) {
-            return sweep.Crossing(FromBullet(volume.Mins()), FromBullet(volume.Maxs())).has_value();
-        };
+        const BoxFilter filter(sweep);
+        const auto crosses = [&](const btDbvtVolume& volume) { return filter.Passes(volume, sweep.length); };
         const auto visit = [&](Fixture& fixture) {
             if (fixture.collider.isTrigger()) return;
             const auto hit = fixture.Cast(sweep);
@@ -91,6 +90,40 @@ public:
 
 private:
     static constexpr int kTreeCount = 2 * kLayerCount;
+
+    // Which boxes of a tree a sweep may reach. A cast asks this of every box on its way down, so it multiplies by the
+    // inverse of the direction where Sweep::Crossing divides. That is a little off in the last bits, and it lets a
+    // box pass by a little more to make up for it: a box that the sweep may reach is never left out, and one that it
+    // only just misses costs no more than a look at its shape.
+    struct BoxFilter {
+        explicit BoxFilter(const Sweep& sweep) : from(sweep.from), radius(sweep.radius) {
+            for (int axis = 0; axis < 3; ++axis) {
+                inverse[axis] = sweep.direction[axis] != 0 ? 1 / sweep.direction[axis] : 0;
+            }
+        }
+
+        bool Passes(const btDbvtVolume& box, float length) const {
+            constexpr float kSlack = 1e-5F;  // Far more than the few last bits that the products may be off by.
+            float near = 0, far = length;
+            for (int axis = 0; axis < 3; ++axis) {
+                const float low = box.Mins()[axis] - radius - from[axis];
+                const float high = box.Maxs()[axis] + radius - from[axis];
+                if (inverse[axis] == 0) {
+                    if (low > 0 || high < 0) return false;
+                    continue;
+                }
+                const float atLow = low * inverse[axis];
+                const float atHigh = high * inverse[axis];
+                near = std::max(near, std::min(atLow, atHigh));
+                far = std::min(far, std::max(atLow, atHigh));
+            }
+            return near - far <= kSlack * (std::abs(near) + std::abs(far));
+        }
+
+        Vec3 from;
+        Vec3 inverse;
+        float radius;
+    };
 
     template <class Enters, class Visit>
     static void Descend(const btDbvtNode* node, const Enters& enters, const Visit& visit) {

@@ -70,27 +70,43 @@ void TrailRenderer::OnEnable() {
     Clear();
 }
 
+void TrailRenderer::Clear() {
+    points.clear();
+    first = 0;
+    epoch = Time::time();
+}
+
+// The dropped points are only passed over, and moved out of the way once there are many.
+void TrailRenderer::DropOldest() {
+    if (++first < kTrailPointsPerLife) return;
+    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(first));
+    first = 0;
+}
+
 // The newest point rides on the object, and is left behind each time the one before it is old enough.
 void TrailRenderer::OnLateUpdate() {
     const Vec3 position = object().drawnPose().position;
-    if (!points.empty() && distance(points.back().position, position) > kLongestTrailStep) Clear();
-    for (Point& point : points) point.age += Time::deltaTime();
-    while (points.size() > 1 && points[1].age >= time) points.erase(points.begin());
+    if (!live().empty() && distance(points.back().position, position) > kLongestTrailStep) Clear();
+    const float now = clock();
+    while (live().size() > 1 && now - points[first + 1].birth >= time) DropOldest();
 
-    const bool headMovesOn = points.size() > 1 && points.end()[-2].age - Time::deltaTime() < time / kTrailPointsPerLife;
+    const bool headMovesOn =
+        live().size() > 1 && now - points.end()[-2].birth - Time::deltaTime() < time / kTrailPointsPerLife;
     if (headMovesOn) points.pop_back();
-    points.push_back({position, 0});
+    points.push_back({position, now});
 }
 
 void TrailRenderer::Draw(DrawList& list) {
-    if (points.size() < 2) return;
+    const std::span<const Point> trail = live();
+    if (trail.size() < 2) return;
     const View& view = list.view();
     EffectBatch& batch = list.effects();
+    const float now = clock();
     EffectBatch::Section previous;
-    for (size_t i = 0; i < points.size(); ++i) {
-        const Point& point = points[i];
-        const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i > 0 ? i - 1 : 0].position;
-        const float progress = Clamp01(point.age / time);
+    for (size_t i = 0; i < trail.size(); ++i) {
+        const Point& point = trail[i];
+        const Vec3 along = trail[std::min(i + 1, trail.size() - 1)].position - trail[i > 0 ? i - 1 : 0].position;
+        const float progress = Clamp01((now - point.birth) / time);
         const float fade = i == 0 ? 0 : (1 - progress) * Clamp01(view.DepthOf(point.position) / kTrailFadeDepth);
         const float halfWidth = Lerp(startWidth, endWidth, progress) / 2;
         const EffectBatch::Section section{point.position,

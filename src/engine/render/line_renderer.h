@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -43,18 +44,27 @@ public:
     static void Describe(Type<TrailRenderer>& type);
     void Draw(DrawList& list) override;
 
-    void Clear() { points.clear(); }
+    void Clear();
+    int pointCount() const { return static_cast<int>(live().size()); }
 
 private:
     struct Point {
         Vec3 position;
-        float age = 0;
+        float birth = 0;  // On the trail's own clock.
     };
 
     void OnEnable() override;
     void OnLateUpdate() override;
 
-    std::vector<Point> points;  // Oldest first.
+    float clock() const { return static_cast<float>(Time::time() - epoch); }
+    std::span<const Point> live() const { return std::span(points).subspan(first); }
+    void DropOldest();
+
+    // Oldest first, from `first` on. A frame touches only the two ends, however long the trail, which matters in a
+    // crowd.
+    std::vector<Point> points;
+    size_t first = 0;
+    double epoch = 0;  // Births are counted from when the trail was last cleared, which keeps them exact in a float.
 };
 
 }  // namespace vantoria

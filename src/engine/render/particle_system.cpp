@@ -104,6 +104,16 @@ bool ParticleSystem::IsEmitting() const {
     return false;
 }
 
+// False while every layer has had its burst and emits only by distance, at a rate that is now nothing: a whole plane's
+// smoke, which waits for damage.
+bool ParticleSystem::MayEmit() const {
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const Emitter& emitter = emitters[i];
+        if (!layers[i].hasBurst || emitter.rate > 0 || (emitter.perDistance > 0 && distanceMultiplier > 0)) return true;
+    }
+    return false;
+}
+
 void ParticleSystem::OnLateUpdate() {
     if (particleCount() == 0) epoch = Time::time();
     const float seconds = Time::deltaTime();
@@ -112,6 +122,13 @@ void ParticleSystem::OnLateUpdate() {
         std::erase_if(layer.particles, [&](const Particle& particle) { return now - particle.birth >= particle.life; });
     }
     if (!playing) return;
+    if (!MayEmit()) {
+        // Nothing is born, so nothing needs to know where it is, and its next stride starts afresh.
+        lastPosition.reset();
+        playTime += seconds;
+        playing = IsEmitting() || particleCount() > 0;
+        return;
+    }
 
     Stride stride{.matrix = object().drawnMatrix(), .seconds = seconds};
     const Vec3 position = stride.matrix[3];

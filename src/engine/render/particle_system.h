@@ -60,6 +60,7 @@ private:
     // Births are counted from when the system was last empty, which keeps them exact in a float.
     float clock() const { return static_cast<float>(Time::time() - epoch); }
     bool IsEmitting() const;
+    bool MayEmit() const;
     void Emit(const Emitter& emitter, Layer& layer, const Stride& stride);
     void SpawnAlong(const Emitter& emitter, Layer& layer, const Stride& stride, float& owed, float added);
     void Spawn(const Emitter& emitter, Layer& layer, const Mat4& matrix, float birth);

@@ -21,23 +21,17 @@ std::pmr::memory_resource& RecycledMemory() {
 
 // A started routine, with the routines that it is waiting for inside it.
 struct Task : Tracked {
-    Task(Component& owner, Routine routine) : owner(&owner), routine(std::move(routine)) {}
+    Task(Component& owner, Routine routine, RoutineRunner& runner, size_t place)
+        : owner(&owner), routine(std::move(routine)), runner(&runner), place(place) {}
     static void* operator new(size_t size) { return RecycledMemory().allocate(size); }
     static void operator delete(void* task, size_t size) { RecycledMemory().deallocate(task, size); }
-
-    bool IsDue(Wait::Kind asked) const {
-        if (kind == Wait::Kind::Step || kind == Wait::Kind::EndOfFrame) return kind == asked;
-        if (asked != Wait::Kind::Seconds || waitingSinceFrame == Time::frameCount()) return false;
-        return (kind == Wait::Kind::Seconds ? Time::time() : Time::unscaledTime()) >= wakeTime;
-    }
 
     Component* owner;  // None once it has ended or was stopped.
     Task* nextOfOwner = nullptr;
     Routine routine;
     std::coroutine_handle<> innermost;
-    Wait::Kind kind = Wait::Kind::RealSeconds;
-    double wakeTime = 0;
-    int64_t waitingSinceFrame = 0;
+    RoutineRunner* runner;
+    size_t place;  // In the runner's list.
 };
 
 void* Routine::promise_type::operator new(size_t size) {
@@ -69,9 +63,7 @@ void Wait::await_suspend(Routine::Frame frame) const {
     constexpr double kSlack = 1e-6;
     Task& task = *frame.promise().task;
     task.innermost = frame;
-    task.kind = kind;
-    task.wakeTime = (kind == Kind::Seconds ? Time::time() : Time::unscaledTime()) + seconds - kSlack;
-    task.waitingSinceFrame = Time::frameCount();
+    RoutineRunner::Await(task, kind, (kind == Kind::Seconds ? Time::time() : Time::unscaledTime()) + seconds - kSlack);
 }
 
 bool RoutineHandle::isRunning() const {
@@ -85,8 +77,16 @@ void RoutineHandle::Stop() {
 RoutineRunner::RoutineRunner() = default;
 RoutineRunner::~RoutineRunner() = default;
 
+bool RoutineRunner::Entry::IsDue(Wait::Kind asked) const {
+    if (kind == Wait::Kind::Step || kind == Wait::Kind::EndOfFrame) return kind == asked;
+    if (asked != Wait::Kind::Seconds || waitingSinceFrame == Time::frameCount()) return false;
+    return (kind == Wait::Kind::Seconds ? Time::time() : Time::unscaledTime()) >= wakeTime;
+}
+
 void RoutineRunner::Start(Component& owner, Routine routine, RoutineHandle& handle) {
-    Task& task = *tasks.emplace_back(std::make_unique<Task>(owner, std::move(routine)));
+    Entry& entry = entries.emplace_back();
+    entry.task = std::make_unique<Task>(owner, std::move(routine), *this, entries.size() - 1);
+    Task& task = *entry.task;
     task.routine.frame.promise().task = &task;
     task.innermost = task.routine.frame;
     task.nextOfOwner = std::exchange(owner.firstTask, &task);
@@ -97,6 +97,8 @@ void RoutineRunner::Start(Component& owner, Routine routine, RoutineHandle& hand
 // The frame itself is only freed by Sweep: the routine may be running right now.
 void RoutineRunner::Stop(Task& task) {
     if (!task.owner) return;
+    task.runner->entries[task.place].isOver = true;
+    ++task.runner->endedSinceSweep;
     Task** link = &std::exchange(task.owner, nullptr)->firstTask;
     while (*link != &task) link = &(*link)->nextOfOwner;
     *link = task.nextOfOwner;
@@ -127,15 +129,41 @@ void RoutineRunner::ResumeAtEndOfFrame() {
     ResumeWaitingFor(Wait::Kind::EndOfFrame);
 }
 
-// Routines that start meanwhile lie beyond the count, and wait for the next time.
+void RoutineRunner::Await(Task& task, Wait::Kind kind, double wakeTime) {
+    Entry& entry = task.runner->entries[task.place];
+    entry.kind = kind;
+    entry.wakeTime = wakeTime;
+    entry.waitingSinceFrame = Time::frameCount();
+}
+
+// Routines that start meanwhile lie beyond the count, and wait for the next time. A resumed one may start others, which
+// moves the list, so each entry is looked up anew.
 void RoutineRunner::ResumeWaitingFor(Wait::Kind kind) {
-    for (size_t i = 0, count = tasks.size(); i < count; ++i) {
-        if (tasks[i]->owner && tasks[i]->IsDue(kind)) Resume(*tasks[i]);
+    for (size_t i = 0, count = entries.size(); i < count; ++i) {
+        if (!entries[i].isOver && entries[i].IsDue(kind)) Resume(*entries[i].task);
     }
 }
 
+// The ended frames are freed only once the list is whole again, as freeing one may stop another routine.
 void RoutineRunner::Sweep() {
-    std::erase_if(tasks, [](const auto& task) { return !task->owner; });
+    if (endedSinceSweep == 0) return;
+    endedSinceSweep = 0;
+    std::vector<std::unique_ptr<Task>> ended = std::move(spareEnded);
+    size_t kept = 0;
+    for (Entry& entry : entries) {
+        if (entry.isOver) {
+            ended.push_back(std::move(entry.task));
+            continue;
+        }
+        if (kept != entry.task->place) {
+            entry.task->place = kept;
+            entries[kept] = std::move(entry);
+        }
+        ++kept;
+    }
+    entries.resize(kept);
+    ended.clear();
+    spareEnded = std::move(ended);
 }
 
 }  // namespace vantoria

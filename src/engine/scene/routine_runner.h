@@ -25,12 +25,28 @@ public:
     void ResumeAtEndOfFrame();
     // Frees the routines that have ended or were stopped.
     void Sweep();
+    // What a routine's frame waits for, from its co_await.
+    static void Await(Task& task, Wait::Kind kind, double wakeTime);
 
 private:
+    // What the walks of a frame read, side by side, so that a crowd's many waiting routines are passed over without
+    // each being fetched from memory.
+    struct Entry {
+        std::unique_ptr<Task> task;
+        bool isOver = false;
+        Wait::Kind kind = Wait::Kind::RealSeconds;
+        int64_t waitingSinceFrame = 0;
+        double wakeTime = 0;
+
+        bool IsDue(Wait::Kind asked) const;
+    };
+
     void ResumeWaitingFor(Wait::Kind kind);
     static void Resume(Task& task);
 
-    std::vector<std::unique_ptr<Task>> tasks;
+    std::vector<Entry> entries;
+    int endedSinceSweep = 0;
+    std::vector<std::unique_ptr<Task>> spareEnded;  // Kept for its room.
 };
 
 }  // namespace vantoria

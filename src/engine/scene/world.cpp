@@ -167,7 +167,11 @@ void World::Unlist(Component& component) {
 void World::RunPhase(Component::Phase phase, void (Component::*hook)()) {
     RunStarts();
     std::vector<Component*>& list = listed[phase];
+    // The components of a crowd lie all over memory: each is asked for a little before its turn, so that the wait for
+    // it overlaps the work on those before it.
+    constexpr size_t kFetchAhead = 6;
     for (size_t i = 0, count = list.size(); i < count; ++i) {
+        if (i + kFetchAhead < count) __builtin_prefetch(list[i + kFetchAhead]);
         if (Component* component = list[i]) Guarded(component, [&] { (component->*hook)(); });
     }
     CloseGaps(phase);

@@ -81,6 +81,61 @@ TEST(Queries, OfTwoHitAsNearTheOneSwitchedOnFirstIsNamed) {
     EXPECT_EQ(named(), "rock");
 }
 
+// The walk down the trees must never leave out a sphere that a cast passes through, in any direction, along an axis
+// or grazing the edge of the sphere's box.
+TEST(Queries, ACastThroughACrowdFindsTheNearestSphereOnItsWay) {
+    TestEngine engine;
+    constexpr float kRadius = 2;
+    std::vector<Vec3> centers;
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            for (int z = 0; z < 4; ++z) {
+                const Vec3 center{x * 10.0F, y * 10.0F, z * 10.0F};
+                engine.Spawn(fmt::format(R"({{"position": [{}, {}, {}], "SphereCollider": {{"radius": {}}}}})",
+                                         center.x, center.y, center.z, kRadius));
+                centers.push_back(center);
+            }
+        }
+    }
+    // The nearest entry into any sphere, and whether a ray comes too close to an edge for the answer to be sure.
+    const auto expected = [&](Vec3 from, Vec3 direction, float length) -> std::optional<float> {
+        std::optional<float> nearest;
+        for (const Vec3& center : centers) {
+            const float along = dot(center - from, direction);
+            const float aside = SqrLength(center - from - direction * along);
+            if (std::abs(std::sqrt(aside) - kRadius) < 1e-3F) return -1;
+            if (aside > kRadius * kRadius) continue;
+            const float entry = along - std::sqrt(kRadius * kRadius - aside);
+            if (entry >= 0 && entry <= length && (!nearest || entry < *nearest)) nearest = entry;
+        }
+        return nearest;
+    };
+
+    Random random(7);
+    const auto axial = [&](int axis) {
+        Vec3 direction{0};
+        direction[axis] = random.Value() < 0.5F ? -1 : 1;
+        return direction;
+    };
+    int hits = 0;
+    for (int i = 0; i < 600; ++i) {
+        const Vec3 from{random.Range(-10.0F, 80.0F), random.Range(-10.0F, 80.0F), random.Range(-10.0F, 40.0F)};
+        const Vec3 direction =
+            i % 3 == 0 ? axial(i % 9 / 3)
+                       : Normalized({random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F), random.Range(-1.0F, 1.0F)});
+        const float length = random.Range(1.0F, 60.0F);
+        const std::optional<float> wanted = expected(from, direction, length);
+        if (wanted == -1.0F) continue;
+        SCOPED_TRACE(i);
+        const auto hit = Physics::Get().Raycast(from, direction, length);
+        ASSERT_EQ(hit.has_value(), wanted.has_value());
+        if (!hit) continue;
+        EXPECT_NEAR(hit->distance, *wanted, 0.05);
+        ++hits;
+    }
+    EXPECT_GT(hits, 50);
+}
+
 TEST(Queries, SeeAtOnceWhatScriptsMoveResizeOrSwitch) {
     TestEngine engine;
     Object& carrier = engine.Spawn(R"({"children": [{"name": "ball", "SphereCollider": {"radius": 2}}]})");

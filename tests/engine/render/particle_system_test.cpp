@@ -60,6 +60,25 @@ TEST(ParticleSystem, ATrailFollowsTheDistanceFlownButNotAJump) {
     }
 }
 
+TEST(ParticleSystem, SmokeThatWaitedForDamageTrailsOnceItComes) {
+    TestEngine engine;
+    ParticleSystem& smoke = SpawnEmitter(engine, R"({"perDistance": 1, "life": 9})");
+    const auto fly = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            smoke.object().SetPosition(smoke.object().position() + kForward * 2.0F);
+            engine.RunFrames(1);
+        }
+    };
+    smoke.SetRateOverDistanceMultiplier(0);
+    fly(30);
+    EXPECT_EQ(smoke.particleCount(), 0);
+    EXPECT_TRUE(smoke.isPlaying());
+
+    smoke.SetRateOverDistanceMultiplier(1);
+    fly(11);
+    EXPECT_NEAR(smoke.particleCount(), 20, 2) << "two a frame, from where it was when the damage came";
+}
+
 TEST(ParticleSystem, EffectsLeaveTheGamesRandomNumbersAlone) {
     TestEngine engine;
     Random untouched = Random::game();

@@ -96,5 +96,24 @@ TEST_F(RoutineTest, AFailureInsideEndsTheCallerTooAndIsLoggedOnce) {
     EXPECT_EQ(game.TakeErrors(), 1);
 }
 
+TEST_F(RoutineTest, OnesThatOutliveOthersKeepTheirOwnWaitsAndTheirOrder) {
+    std::vector<int> woken;
+    const auto note = [&woken](int which) { return [&woken, which] { woken.push_back(which); }; };
+    RoutineHandle handles[4];
+    const float intervals[] = {0, 0.5F, 0, 2};
+    for (int i = 0; i < 4; ++i) handles[i] = worker.Run(worker.Tick(intervals[i], note(i)));
+    handles[0].Stop();
+    handles[2].Stop();
+    game.RunFrames(1);  // Frees the two, and so moves the others up.
+    woken.clear();
+
+    // Each still waits as long as it asked: the one of half a second wakes four times before the other wakes once.
+    game.RunSeconds(2.1F);
+    EXPECT_EQ(std::ranges::count(woken, 1), 4);
+    EXPECT_EQ(std::ranges::count(woken, 3), 1);
+    // Both are due on the same frame at the end, and wake in the order in which they were started.
+    EXPECT_EQ(std::vector(woken.end() - 2, woken.end()), (std::vector{1, 3}));
+}
+
 }  // namespace
 }  // namespace vantoria
