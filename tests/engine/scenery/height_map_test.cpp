@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/core/files.h"
 #include "engine/physics/height_field.h"
 #include "engine/render/bitmap.h"
@@ -38,7 +39,12 @@ TEST(HeightMaps, TheBakedSamplesStandForTheirPictureUntilANewerOneTakesItsPlace)
     EXPECT_EQ(heightRead(), 20);
     EXPECT_NE(CheckBakedHeights("terrain/trial").value_or("").find("bake them again"), std::string::npos);
 
+    // Files written within one tick of a coarse clock bear the same time, so the samples are dated a second back.
     engine.AddAsset("terrain/trial_heights.png", Picture(folder, 30));
+    const auto located = [](const std::string& path) { return Assets::Get().Locate(path).value(); };
+    std::filesystem::last_write_time(
+        located("terrain/trial_heights.bin"),
+        std::filesystem::last_write_time(located("terrain/trial_heights.png")) - std::chrono::seconds(1));
     EXPECT_EQ(heightRead(), 30);
     engine.AddAsset("terrain/trial_heights.bin", Samples(30));
     EXPECT_EQ(heightRead(), 30);
