@@ -104,9 +104,14 @@ void JoinedChunks::Draw(DrawList& list, const Material& material, float range,
     const auto extend = [&](int level, Vec3 shift, Stretch stretch) {
         if (stretch.count == 0) return;
         const auto run = std::ranges::find_if(runs, [&](const Run& r) { return r.level == level && r.shift == shift; });
+        for (Run& other : runs) {
+            if (other.shift == shift && other.level != level) other.mayGoOnOverAGap = false;
+        }
         if (run == runs.end()) return runs.push_back({shift, level, stretch});
         const uint32_t end = run->stretch.first + run->stretch.count;
-        if (stretch.first >= end && stretch.first - end <= kLongestGapInIndices) {
+        const uint32_t longestGap = run->mayGoOnOverAGap ? kLongestGapInIndices : 0;
+        run->mayGoOnOverAGap = true;
+        if (stretch.first >= end && stretch.first - end <= longestGap) {
             run->stretch.count = stretch.first + stretch.count - run->stretch.first;
             return;
         }

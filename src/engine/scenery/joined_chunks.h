@@ -36,6 +36,8 @@ private:
         Vec3 shift;
         int level;
         Stretch stretch;
+        // Not once a chunk beyond its end has been drawn from another level: it would be drawn twice.
+        bool mayGoOnOverAGap = true;
     };
     struct Box {
         Vec3 center;

@@ -66,5 +66,13 @@ TEST_F(JoinedChunksInView, LeavesOutTheQuartersBehindAndDrawsOverASmallGapInOneC
     EXPECT_EQ(CallsFor(pieces), (std::vector{100 + 8 + 200}));
 }
 
+TEST_F(JoinedChunksInView, NeverDrawsOverAGapThatHoldsAChunkDrawnFromAnotherCopy) {
+    // The second lies between the other two in the file but farther off: its coarse copy is drawn, and its fine one,
+    // small as it is, would lie on top of that were the call to go on over it.
+    const std::vector<std::vector<std::shared_ptr<Mesh>>> pieces{
+        {Patch(0, 10), Patch(0, 1)}, {Patch(200, 2), Patch(200, 1)}, {Patch(100, 10), Patch(100, 1)}};
+    EXPECT_EQ(CallsFor(pieces), (std::vector{2, 200, 200}));
+}
+
 }  // namespace
 }  // namespace vantoria
