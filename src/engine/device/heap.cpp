@@ -13,10 +13,10 @@ namespace {
 
 #ifdef __GLIBC__
 // Where the heap's top stood before the engine first grew it: the heap is one stretch from there to its top.
-uintptr_t heapFloor = 0;
+char* heapFloor = nullptr;
 
-uintptr_t HeapTop() {
-    return reinterpret_cast<uintptr_t>(sbrk(0));  // Read from the C library's own note: no call into the kernel.
+char* HeapTop() {
+    return static_cast<char*>(sbrk(0));  // Read from the C library's own note: no call into the kernel.
 }
 
 // Takes blocks of that size until the heap has grown by a step, and gives them back, so that what the game allocates
@@ -24,7 +24,7 @@ uintptr_t HeapTop() {
 void GrowHeapOnce(size_t blockSize) {
     constexpr int kMostBlocks = 64;
     void* blocks[kMostBlocks] = {};
-    const uintptr_t top = HeapTop();
+    const char* const top = HeapTop();
     for (int i = 0; i < kMostBlocks && HeapTop() == top; ++i) blocks[i] = malloc(blockSize);
     for (void* block : blocks) free(block);
 }
@@ -42,9 +42,10 @@ void KeepHeapSmall() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, kFreeTopKept);
     mallopt(M_TOP_PAD, kGrowthStep);
-    if (heapFloor == 0) {
+    if (heapFloor == nullptr) {
         const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-        heapFloor = (HeapTop() + pageSize - 1) & ~(pageSize - 1);
+        char* const top = HeapTop();
+        heapFloor = top + (pageSize - reinterpret_cast<uintptr_t>(top) % pageSize) % pageSize;
     }
     GrowHeapOnce(kLargeBlock / 2);
     BackHeapWithLargePages();
@@ -59,11 +60,11 @@ void ReturnFreedMemory() {
 
 void BackHeapWithLargePages() {
 #ifdef __GLIBC__
-    static uintptr_t lastTop = 0;
-    const uintptr_t top = HeapTop();
-    if (top == lastTop || heapFloor == 0) return;
+    static const char* lastTop = nullptr;
+    char* const top = HeapTop();
+    if (top == lastTop || heapFloor == nullptr) return;
     lastTop = top;
-    if (top > heapFloor) madvise(reinterpret_cast<void*>(heapFloor), top - heapFloor, MADV_HUGEPAGE);
+    if (top > heapFloor) madvise(heapFloor, size_t(top - heapFloor), MADV_HUGEPAGE);
 #endif
 }
 

@@ -41,17 +41,20 @@ float HeightOf(int steps) {
 Heights ReadPicture(const std::filesystem::path& file) {
     const Bitmap map = Bitmap::Load(file);
     auto field = EmptyField(map.width, map.height);
-    for (size_t i = 0; i < map.bytes.size(); i += 4)
+    for (size_t i = 0; i < map.bytes.size(); i += 4) {
         field->heights.push_back(HeightOf(map.bytes[i] << 8 | map.bytes[i + 1]));
+    }
     return field;
 }
 
 Heights ReadSamples(const std::filesystem::path& file) {
     const std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) throw Error("{}: it cannot be read", file.string());
-    const auto side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(bytes->size() / 2))));
-    if (side < 2 || size_t(side) * side * 2 != bytes->size())
+    const size_t samples = bytes->size() / 2;
+    const auto side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(samples))));
+    if (side < 2 || size_t(side) * side * 2 != bytes->size()) {
         throw Error("{}: it holds no square of heights", file.string());
+    }
     auto field = EmptyField(side, side);
     for (size_t i = 0; i < bytes->size(); i += 2) {
         field->heights.push_back(HeightOf(uint8_t((*bytes)[i]) | uint8_t((*bytes)[i + 1]) << 8));
@@ -66,12 +69,12 @@ std::filesystem::path LocatePicture(const std::string& files) {
 }
 
 std::optional<std::filesystem::path> SamplesFor(const std::filesystem::path& picture, const std::string& files) {
-    const auto samples = Assets::Get().Locate(SamplesPath(files));
+    auto samples = Assets::Get().Locate(SamplesPath(files));
     if (!samples || samples->parent_path() != picture.parent_path()) return std::nullopt;
-    std::error_code failure;
-    const auto bakedAt = std::filesystem::last_write_time(*samples, failure);
-    const auto paintedAt = std::filesystem::last_write_time(picture, failure);
-    if (failure || bakedAt < paintedAt) return std::nullopt;
+    std::error_code bakedFailure, paintedFailure;
+    const auto bakedAt = std::filesystem::last_write_time(*samples, bakedFailure);
+    const auto paintedAt = std::filesystem::last_write_time(picture, paintedFailure);
+    if (bakedFailure || paintedFailure || bakedAt < paintedAt) return std::nullopt;
     return samples;
 }
 
@@ -79,8 +82,9 @@ std::optional<std::filesystem::path> SamplesFor(const std::filesystem::path& pic
 
 std::shared_future<Heights> ReadHeights(const std::string& files) {
     const std::filesystem::path picture = LocatePicture(files);
-    if (const auto samples = SamplesFor(picture, files))
+    if (const auto samples = SamplesFor(picture, files)) {
         return std::async(std::launch::deferred, ReadSamples, *samples);
+    }
     Bitmap::ReadyDecoders();
     return std::async(std::launch::async, ReadPicture, picture);
 }
