@@ -115,6 +115,11 @@ private:
     std::vector<Vec3> land;
 };
 
+// A sample's height as the count of 1/32 steps above -256 that both the picture and the plain samples hold.
+int HeightSteps(const Grid& surface, int x, int z) {
+    return std::clamp(RoundToInt((surface.At(x, z) + 256) * 32), 0, 0xffff);
+}
+
 }  // namespace
 
 Grid ShoreDistances(const Grid& surface) {
@@ -127,14 +132,6 @@ Grid ShoreDistances(const Grid& surface) {
     }
     return shore;
 }
-
-namespace {
-
-int HeightSteps(const Grid& surface, int x, int z) {
-    return std::clamp(RoundToInt((surface.At(x, z) + 256) * 32), 0, 0xffff);
-}
-
-}  // namespace
 
 void SaveHeightMap(const std::filesystem::path& file, const Grid& surface) {
     SavePicture(file, Grid::kSide, Grid::kSide, [&](int x, int z) {
