@@ -18,9 +18,10 @@ TEST(Endurance, TheMonkeyFindsNothingInAShortVisit) {
 }
 
 // A save keeps a debt as it was written (the save's own tests show it); the monkey looks only for debts that play
-// makes.
+// makes, also when the debt came in with a save that was put in after an earlier round.
 TEST(Endurance, TheMonkeyTakesADebtThatTheSaveAlreadyOwedForNoFinding) {
     Playthrough play("--stage 4");
+    play.Do("monkey 20");
     User::ins->UpdateRewardableSq("hpA", std::numeric_limits<int>::min(), GameCaculate::Replace, 1);
     User::ins->UpdateRewardableSq("gold", -250, GameCaculate::Replace, -1);
     EXPECT_NO_THROW(play.Do("monkey 200"));

@@ -39,6 +39,7 @@ Json ToJson(const std::map<std::string, int>& counts) {
 
 void Monkey::Play(int actionCount) {
     knownErrors = LoggedErrorCount();
+    debts.reset();
     for (int i = 0; i < actionCount; ++i) {
         ++actionsDone;
         NotePlace();

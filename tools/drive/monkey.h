@@ -71,7 +71,8 @@ private:
     std::set<std::string> heldKeys, failingServices;
     std::deque<std::string> lastDeeds;
     int knownErrors = 0;
-    // What the save owed when it was first read: a save keeps a debt as written, but play must never make one.
+    // What the save owed when this round of play began: a save keeps a debt as written, and a script may put in
+    // another save between rounds, but play must never make one.
     std::optional<std::map<std::string, int>> debts;
     bool isHomeward = false;
 
