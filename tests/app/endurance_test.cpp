@@ -18,14 +18,22 @@ TEST(Endurance, TheMonkeyFindsNothingInAShortVisit) {
 }
 
 // A save keeps a debt as it was written (the save's own tests show it); the monkey looks only for debts that play
-// makes, also when the debt came in with a save that was put in after an earlier round.
-TEST(Endurance, TheMonkeyTakesADebtThatTheSaveAlreadyOwedForNoFinding) {
+// makes, also in a save that is put in after a round, or read again on a restart while the game starts.
+TEST(Endurance, TheMonkeyFindsADebtThatPlayMakesButNotOneThatTheSaveAlreadyOwed) {
     Playthrough play("--stage 4");
     play.Do("monkey 20");
     User::ins->UpdateRewardableSq("hpA", std::numeric_limits<int>::min(), GameCaculate::Replace, 1);
     User::ins->UpdateRewardableSq("gold", -250, GameCaculate::Replace, -1);
-    EXPECT_NO_THROW(play.Do("monkey 200"));
+    ASSERT_TRUE(User::ins->SetCloudData(User::ins->GetCloudData()));
+    EXPECT_NO_THROW(play.Do("monkey 100"));
+    play.Do("restart");
+    EXPECT_NO_THROW(play.Do("monkey 0"));
+    EXPECT_NO_THROW(play.Do("monkey 100"));
     EXPECT_EQ(User::ins->GetRewardableSq("hpA"), std::numeric_limits<int>::min());
+
+    // Whereas a record that goes below nought in place is a debt that play made.
+    User::ins->UpdateRewardableSq("ruby", -1, GameCaculate::Replace, -1);
+    EXPECT_THROW(play.Do("monkey 1"), Error);
 }
 
 // The address sanitizer keeps a heap of its own, and under it this is always 0.

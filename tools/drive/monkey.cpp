@@ -39,7 +39,6 @@ Json ToJson(const std::map<std::string, int>& counts) {
 
 void Monkey::Play(int actionCount) {
     knownErrors = LoggedErrorCount();
-    debts.reset();
     for (int i = 0; i < actionCount; ++i) {
         ++actionsDone;
         NotePlace();
@@ -59,17 +58,27 @@ void Monkey::Inspect() {
     if (LoggedErrorCount() != knownErrors) Fail("an error was logged");
     if (Device::Get().wantsToQuit()) RestartGame();
     if (!User::ins) return;
-    if (!debts) {
-        debts.emplace();
-        for (const auto& owned : User::ins->s.rewardableSs) {
-            if (owned->q < 0) (*debts)[owned->id] = owned->q;
-        }
-    }
+    NoteWhatTheSaveOwes();
     for (const auto& owned : User::ins->s.rewardableSs) {
-        const auto debt = debts->find(owned->id);
-        const int lowest = debt == debts->end() ? 0 : debt->second;
+        const auto debt = debts.find(owned->id);
+        const int lowest = debt == debts.end() ? 0 : debt->second;
         if (owned->q < lowest) Fail(fmt::format("the player has {} {}", owned->q, owned->id));
     }
+}
+
+// A save that is read, on a restart or put in by a script, brings records of its own, all new: play only ever adds
+// one or changes one in place. The records seen last are held, so that a new one never takes an old one's place.
+void Monkey::NoteWhatTheSaveOwes() {
+    const auto& records = User::ins->s.rewardableSs;
+    const bool isReadAnew = std::ranges::none_of(
+        records, [&](const auto& record) { return std::ranges::find(seenRecords, record) != seenRecords.end(); });
+    if (isReadAnew) {
+        debts.clear();
+        for (const auto& record : records) {
+            if (record->q < 0) debts[record->id] = record->q;
+        }
+    }
+    seenRecords.assign(records.begin(), records.end());
 }
 
 // As a lost player would: with the back key, the buttons and some patience. Services that fail go on failing.

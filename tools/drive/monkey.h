@@ -2,9 +2,9 @@
 
 #include <deque>
 #include <map>
-#include <optional>
 #include <set>
 
+#include "data/rewardable.h"
 #include "drive/driver.h"
 #include "engine/core/random.h"
 
@@ -27,6 +27,7 @@ public:
 private:
     void NotePlace();
     void Inspect();
+    void NoteWhatTheSaveOwes();
     void FindTheWayHome();
     [[noreturn]] void Fail(std::string_view finding) const;
 
@@ -71,9 +72,9 @@ private:
     std::set<std::string> heldKeys, failingServices;
     std::deque<std::string> lastDeeds;
     int knownErrors = 0;
-    // What the save owed when this round of play began: a save keeps a debt as written, and a script may put in
-    // another save between rounds, but play must never make one.
-    std::optional<std::map<std::string, int>> debts;
+    // What the save owed when it was read: a save keeps a debt as written, but play must never make one.
+    std::map<std::string, int> debts;
+    std::vector<std::shared_ptr<Rewardable::S>> seenRecords;
     bool isHomeward = false;
 
     int actionsDone = 0, restarts = 0, homecomings = 0;
