@@ -67,9 +67,11 @@ const PriceRow* Balance::FindPrice(std::string_view id) const {
     return found == priceBalances.end() ? nullptr : &*found;
 }
 
+// Experience below the first level's start, as a save that owes some holds, is still the first level.
 int Balance::XpToLv(int xp) const {
     const auto next = std::ranges::find_if(expBalances, [xp](const ExpRow& row) { return row.exp > xp; });
-    return next == expBalances.end() ? MaxLv() : next->lv - 1;
+    if (next == expBalances.end()) return MaxLv();
+    return next == expBalances.begin() ? next->lv : next->lv - 1;
 }
 
 int Balance::MaxLv() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "data/balance.h"
 #include "data/data_hooks.h"
@@ -155,7 +156,9 @@ TEST(Balance, LevelsRanksAndPricesFollowTheTables) {
     tables.priceBalances = {{.id = "gun", .cr = "gold", .kw = 1000, .up = 50}};
     tables.unlockBalances = {{.type = "rank", .data = "2", .tType = "f", .tId = "jet"}};
 
-    for (const auto& [xp, lv] : {std::pair{99, 1}, {100, 2}, {300, 3}}) EXPECT_EQ(tables.XpToLv(xp), lv);
+    for (const auto& [xp, lv] : {std::pair{std::numeric_limits<int>::min(), 1}, {-1, 1}, {99, 1}, {100, 2}, {300, 3}}) {
+        EXPECT_EQ(tables.XpToLv(xp), lv) << xp;
+    }
     for (const auto& [lv, rank] : {std::pair{2, 1}, {3, 2}, {60, 21}, {99, 21}}) EXPECT_EQ(Rank::LvToRank(lv), rank);
     EXPECT_EQ(tables.LvToStartXp(9), 250);
     EXPECT_EQ(Rank::Icon(25).name(), "ranks/lv_21");
