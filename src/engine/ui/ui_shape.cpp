@@ -14,6 +14,9 @@ namespace vantoria {
 namespace {
 
 constexpr int kMostCornerSteps = 24;
+// A rounded corner is cut into chords that stray from its arc by no more than this many pixels, which the pixel-wide
+// band that smooths its edge hides. Each chord costs the bands a quad apiece.
+constexpr float kWidestChordGap = 0.35F;
 constexpr float kChamferLossPerInset = 2 - std::numbers::sqrt2_v<float>;
 
 // One loop around a shape, with the colour at each of its corners.
@@ -25,6 +28,12 @@ struct Loop {
     std::span<UiPainter::Corner> all() { return {corners.data(), count}; }
 };
 
+int CornerStepsFor(float radiusInPixels) {
+    if (radiusInPixels <= kWidestChordGap) return 2;
+    const float widestStep = 2 * std::acos(1 - kWidestChordGap / radiusInPixels);
+    return std::clamp(int(std::ceil(kPi / 2 / widestStep)), 2, kMostCornerSteps);
+}
+
 // Paints a shape as nested loops. Wherever the colour changes, two loops lie a pixel apart, which smooths the step.
 class ShapeMesh {
 public:
@@ -34,7 +43,7 @@ public:
           rect(rect),
           halfSide(std::min(rect.size().x, rect.size().y) / 2),
           radius(std::min(shape.radius, halfSide)),
-          cornerSteps(std::clamp(int(std::sqrt(radius * painter.pixelsPerUnit()) * 1.3F) + 1, 2, kMostCornerSteps)) {}
+          cornerSteps(CornerStepsFor(radius * painter.pixelsPerUnit())) {}
 
     void Paint() {
         const float halfPixel = 0.5F / painter.pixelsPerUnit();
