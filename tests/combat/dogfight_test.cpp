@@ -20,6 +20,21 @@ TEST_F(Dogfight, TwoSquadsFightUntilOneIsGone) {
     EXPECT_TRUE(game.RunUntil([&] { return arena.CountOf("A") == 0 || arena.CountOf("R") == 0; }, 3600));
 }
 
+// The timed dogfights divide by the planes asked for, so each that falls is replaced, of either side or of none.
+TEST_F(Dogfight, EveryPlaneThatFallsIsReplacedSoTheCrowdKeepsItsSize) {
+    arena.squadSize = 2;
+    arena.hostileCount = 1;
+    const auto strengths = [&] {
+        return std::vector{arena.CountOf(kPlayerSide), arena.CountOf(kEnemySide), arena.CountOf(kHostileSide)};
+    };
+    game.RunFrames(1);
+    ASSERT_EQ(strengths(), (std::vector{2, 2, 1}));
+    for (const Ref<Actor>& actor : std::vector(arena.marked)) Hurt(dynamic_cast<Flight&>(*actor), 1e6F);
+    game.RunFrames(1);
+    EXPECT_EQ(arena.deaths, 5);
+    EXPECT_EQ(strengths(), (std::vector{2, 2, 1}));
+}
+
 TEST_F(Dogfight, APlaneWearsTheColoursOfTheSideItFliesForNow) {
     const struct {
         const char *plane, *side, *paint;

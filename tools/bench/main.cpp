@@ -70,7 +70,7 @@ void Dogfight(benchmark::State& state) {
     Arena& arena = Arena::Open();
     const int planes = static_cast<int>(state.range(0));
     arena.squadSize = planes / 2;
-    if (planes % 2 == 1) arena.Launch("kite_a", {std::string(kHostileSide)}, {Arena::kCenter});
+    arena.hostileCount = planes % 2;  // Kept in the air as the squads are, so that the crowd is always as large.
     bench.RunFrames(kWarmUpFrames);
     Measure(state, [&] { bench.RunFrames(1); });
     state.counters["deaths"] = arena.deaths;

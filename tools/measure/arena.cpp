@@ -56,13 +56,14 @@ void Arena::OnStep() {
 }
 
 void Arena::OnUpdate() {
-    Reinforce(kPlayerSide);
-    Reinforce(kEnemySide);
+    Reinforce(kPlayerSide, squadSize);
+    Reinforce(kEnemySide, squadSize);
+    Reinforce(kHostileSide, hostileCount);
 }
 
-void Arena::Reinforce(std::string_view side) {
+void Arena::Reinforce(std::string_view side, int strength) {
     Random& random = Random::game();
-    for (int count = CountOf(side); count < squadSize; ++count) {
+    for (int count = CountOf(side); count < strength; ++count) {
         const Vec3 place = Area::GetClosetArea(kCenter, Area::Type::Battle)->GetRandomPos();
         const Pose pose{place, Euler(0, random.Range(0.0F, 360.0F), 0)};
         const SpawnName spawn{std::string(side), 1, random.Value() < kBossShare};

@@ -13,8 +13,9 @@ class Arena : public Component, public BattleLink {
 public:
     static constexpr Vec3 kCenter{0, 400, 0};
 
-    int squadSize = 0;  // Each side is kept at this many planes, from one pool that both share.
-    Vec2 stick;         // The player's.
+    int squadSize = 0;     // Each side is kept at this many planes, from one pool that both share.
+    int hostileCount = 0;  // And this many of those that fight everyone, from the same pool.
+    Vec2 stick;            // The player's.
     float lockOn = 1;
     float accuracy = 0;
 
@@ -45,7 +46,7 @@ public:
 private:
     void OnStep() override;
     void OnUpdate() override;
-    void Reinforce(std::string_view side);
+    void Reinforce(std::string_view side, int strength);
 
     Ref<Flight> player;
     Ref<Object> rig;  // The camera that the player's plane pulls along, with nothing to draw into.
