@@ -36,6 +36,18 @@ TEST(Endurance, TheMonkeyFindsADebtThatPlayMakesButNotOneThatTheSaveAlreadyOwed)
     EXPECT_THROW(play.Do("monkey 1"), Error);
 }
 
+// A debt that came with the save may be paid off in part, and what was paid may not be owed again.
+TEST(Endurance, TheMonkeyFindsADebtThatPlayRunsUpAgainOncePartOfItWasPaid) {
+    Playthrough play("--stage 4");
+    User::ins->UpdateRewardableSq("gold", -250, GameCaculate::Replace, -1);
+    ASSERT_TRUE(User::ins->SetCloudData(User::ins->GetCloudData()));
+    EXPECT_NO_THROW(play.Do("monkey 1"));
+    User::ins->UpdateRewardableSq("gold", -100, GameCaculate::Replace, -1);
+    EXPECT_NO_THROW(play.Do("monkey 1"));
+    User::ins->UpdateRewardableSq("gold", -200, GameCaculate::Replace, -1);
+    EXPECT_THROW(play.Do("monkey 1"), Error);
+}
+
 // The address sanitizer keeps a heap of its own, and under it this is always 0.
 int64_t HeapBytes() {
     const struct mallinfo2 heap = mallinfo2();

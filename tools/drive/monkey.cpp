@@ -63,6 +63,8 @@ void Monkey::Inspect() {
         const auto debt = debts.find(owned->id);
         const int lowest = debt == debts.end() ? 0 : debt->second;
         if (owned->q < lowest) Fail(fmt::format("the player has {} {}", owned->q, owned->id));
+        // What is paid off of a debt stays paid: play may not run it up again.
+        if (debt != debts.end() && owned->q > lowest) debt->second = std::min(owned->q, 0);
     }
 }
 

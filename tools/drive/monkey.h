@@ -72,7 +72,8 @@ private:
     std::set<std::string> heldKeys, failingServices;
     std::deque<std::string> lastDeeds;
     int knownErrors = 0;
-    // What the save owed when it was read: a save keeps a debt as written, but play must never make one.
+    // What the save owed when it was read, less what has been paid off since: a save keeps a debt as written, but play
+    // must never make one or add to it.
     std::map<std::string, int> debts;
     std::vector<std::shared_ptr<Rewardable::S>> seenRecords;
     bool isHomeward = false;
