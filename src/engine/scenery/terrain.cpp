@@ -26,7 +26,7 @@ constexpr float kLandRange = kSightRange - 500;
 // Beyond this range a chunk is drawn from its coarser copy, whose facets are then no larger on the screen than the near
 // land's are closer in, under a haze that has begun to thicken.
 constexpr float kFarRange = 3000;
-// And beyond this one from a copy coarser still, rim and all, whose facets are twice as wide.
+// And beyond this one from a copy coarser still, whose facets are twice as wide and whose rim is the very same.
 constexpr float kFartherRange = 4500;
 // The endings of the coarser copies' names, finest first.
 constexpr std::array<std::string_view, 2> kCoarserEndings{"_far", "_farther"};
