@@ -15,8 +15,13 @@ namespace {
 // Objects are shrunk to nothing to hide them, and Bullet cannot take a shape without size.
 constexpr float kSmallest = 0.05F;
 
-bool FillsItsGrid(const HeightField& f) {
-    return f.columns > 1 && f.rows > 1 && f.cellSize > 0 && std::ssize(f.heights) == int64_t{f.columns} * f.rows;
+// Throws when the heights do not fill the grid.
+TerrainCollider::Heights Whole(TerrainCollider::Heights heights) {
+    const auto fills = [](const HeightField& f) {
+        return f.columns > 1 && f.rows > 1 && f.cellSize > 0 && std::ssize(f.heights) == int64_t{f.columns} * f.rows;
+    };
+    if (heights && !fills(*heights)) throw Error("the heights do not fill the terrain's grid");
+    return heights;
 }
 
 }  // namespace
@@ -108,8 +113,7 @@ std::unique_ptr<Shape> PlaneCollider::MakeShape(Vec3) const {
 }
 
 void TerrainCollider::SetField(Heights heights) {
-    if (heights && !FillsItsGrid(*heights)) throw Error("the heights do not fill the terrain's grid");
-    field = std::move(heights);
+    field = Whole(std::move(heights));
     reading = {};
     Reshape();
 }
@@ -123,9 +127,7 @@ void TerrainCollider::SetField(std::shared_future<Heights> heights) {
 void TerrainCollider::TakeReadHeights() const {
     const std::shared_future<Heights> read = std::exchange(reading, {});
     try {
-        Heights heights = read.get();
-        if (heights && !FillsItsGrid(*heights)) throw Error("the heights do not fill the terrain's grid");
-        field = std::move(heights);
+        field = Whole(read.get());
     } catch (const std::exception& failure) {
         LogError("{}: {}", object().path(), failure.what());
     }
